@@ -1,0 +1,31 @@
+// One run of lorvane-sort on given input bytes, without touching standard
+// streams, so that it can be tested and fuzzed in-process.
+#ifndef LORVANE_CLI_SORT_COMMAND_H_
+#define LORVANE_CLI_SORT_COMMAND_H_
+
+#include <string>
+#include <string_view>
+
+#include "cli/options.h"
+#include "core/name_index.h"
+
+namespace lorvane {
+
+struct CommandResult {
+  int exit_code = 0;   // 0 sorted, 1 a message, 2 a failure
+  std::string output;  // UTF-8 for standard output
+  std::string error;   // one line for standard error, without its line end
+};
+
+// Sorts the UTF-8 `input` with the table `index` as the options say.
+CommandResult RunSort(const SortOptions& options, const NameIndex& index,
+                      std::string_view input);
+
+// LF line ends (alone, not after CR) become CR LF.
+std::u16string ToCrLf(std::u16string_view text);
+// CR LF becomes LF.
+std::u16string ToLf(std::u16string_view text);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_CLI_SORT_COMMAND_H_

@@ -1,0 +1,81 @@
+#include "core/cp936.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace lorvane {
+namespace {
+
+struct ConverterCloser {
+  void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+ConverterPtr OpenGbk() {
+  UErrorCode status = U_ZERO_ERROR;
+  ConverterPtr converter(ucnv_open("GBK", &status));
+  if (U_FAILURE(status)) {
+    throw std::runtime_error(std::string("cannot open the GBK converter: ") +
+                             u_errorName(status));
+  }
+  return converter;
+}
+
+// Number of bytes code page 936 needs for `unit`, 0 when it has no mapping.
+int EncodedLength(UConverter* converter, char16_t unit) {
+  ucnv_resetFromUnicode(converter);
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr,
+                        nullptr, &status);
+  char bytes[8];
+  const UChar source[1] = {unit};
+  int32_t length =
+      ucnv_fromUChars(converter, bytes, sizeof bytes, source, 1, &status);
+  return U_FAILURE(status) ? 0 : length;
+}
+
+enum : uint8_t { kUnknown = 0, kSingle = 1, kDouble = 2 };
+
+}  // namespace
+
+bool IsDoubleByte(char16_t unit) {
+  // Names are mostly made of a few thousand characters, so each unit is
+  // converted the first time it is asked about rather than all 65,536 up front.
+  static std::array<uint8_t, 65536> classes{};
+  static ConverterPtr converter = OpenGbk();
+  uint8_t& cls = classes[unit];
+  if (cls == kUnknown) {
+    cls = EncodedLength(converter.get(), unit) == 2 ? kDouble : kSingle;
+  }
+  return cls == kDouble;
+}
+
+std::u16string DecodeCp936(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  if (bytes.size() > INT32_MAX / 2) {
+    throw std::length_error("code page 936 text too large");
+  }
+  ConverterPtr converter = OpenGbk();
+  // ICU's default callback substitutes U+FFFD for an invalid sequence.
+  UErrorCode status = U_ZERO_ERROR;
+  // A double-byte character is one unit, a single byte one unit.
+  std::u16string text(bytes.size(), u'\0');
+  int32_t length =
+      ucnv_toUChars(converter.get(), text.data(),
+                    static_cast<int32_t>(text.size()), bytes.data(),
+                    static_cast<int32_t>(bytes.size()), &status);
+  if (U_FAILURE(status)) {
+    throw std::runtime_error(std::string("code page 936 decoding failed: ") +
+                             u_errorName(status));
+  }
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+}  // namespace lorvane

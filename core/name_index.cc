@@ -1,0 +1,127 @@
+#include "core/name_index.h"
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "core/cp936.h"
+#include "core/failure.h"
+#include "core/utf.h"
+
+namespace lorvane {
+namespace {
+
+constexpr int32_t kMaxRecords = 32767;
+
+enum class NumberRead { kOk, kNotANumber, kOutOfRange };
+
+// Reads a value field: blanks around it, one sign and leading zeros are
+// accepted, nothing else.
+NumberRead ReadValue(std::u16string_view field, int16_t& value) {
+  size_t begin = 0;
+  size_t end = field.size();
+  while (begin < end && field[begin] == u' ') ++begin;
+  while (end > begin && field[end - 1] == u' ') --end;
+  bool negative = false;
+  if (begin < end && (field[begin] == u'+' || field[begin] == u'-')) {
+    negative = field[begin] == u'-';
+    ++begin;
+  }
+  if (begin == end) return NumberRead::kNotANumber;
+  int32_t magnitude = 0;
+  for (size_t i = begin; i < end; ++i) {
+    char16_t c = field[i];
+    if (c < u'0' || c > u'9') return NumberRead::kNotANumber;
+    // Saturate: any magnitude past 32,768 is out of range anyway.
+    if (magnitude <= 32768) magnitude = magnitude * 10 + (c - u'0');
+  }
+  int32_t signed_value = negative ? -magnitude : magnitude;
+  if (signed_value < -32768 || signed_value > 32767) {
+    return NumberRead::kOutOfRange;
+  }
+  value = static_cast<int16_t>(signed_value);
+  return NumberRead::kOk;
+}
+
+std::string Quoted(std::u16string_view text) {
+  return "\"" + Utf16ToUtf8(text) + "\"";
+}
+
+}  // namespace
+
+NameIndex::NameIndex() : slots_(1), first_value_(65536, kNotListed) {}
+
+void NameIndex::AddSlot(std::u16string_view record, int32_t record_number) {
+  if (record_number > kMaxRecords) {
+    throw Failure::Overflow("record " + std::to_string(record_number) +
+                            ": the table holds more than 32767 records");
+  }
+  slots_.emplace_back();
+  size_t tab = record.find(u'\t');
+  if (tab == std::u16string_view::npos ||
+      record.find(u'\t', tab + 1) != std::u16string_view::npos) {
+    return;  // not two fields: the slot stays empty
+  }
+  std::u16string_view character = record.substr(0, tab);
+  std::u16string_view field = record.substr(tab + 1);
+  int16_t value = 0;
+  switch (ReadValue(field, value)) {
+    case NumberRead::kNotANumber:
+      throw Failure::Conversion("record " + std::to_string(record_number) +
+                                ": value " + Quoted(field) +
+                                " is not a number");
+    case NumberRead::kOutOfRange:
+      throw Failure::Overflow("record " + std::to_string(record_number) +
+                              ": value " + Quoted(field) +
+                              " is outside -32768..32767");
+    case NumberRead::kOk:
+      break;
+  }
+  NameIndexEntry& slot = slots_.back();
+  slot.IndexChar.assign(character);
+  slot.OrderValue = value;
+  if (character.size() == 1 && first_value_[character[0]] == kNotListed) {
+    first_value_[character[0]] = value;
+  }
+}
+
+NameIndex NameIndex::Parse(std::u16string_view text) {
+  NameIndex index;
+  std::u16string record;
+  int32_t record_number = 0;
+  for (char16_t c : text) {
+    if (c == u'\n') continue;  // an LF never counts, wherever it stands
+    if (c == u'\r') {
+      index.AddSlot(record, ++record_number);
+      record.clear();
+    } else {
+      record.push_back(c);
+    }
+  }
+  return index;  // text after the last CR is not a record
+}
+
+NameIndex LoadNameIndexFile(const std::filesystem::path& file) {
+  const std::string where = file.string();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    throw Failure::FileNotFound(where + ": no such file");
+  }
+  uintmax_t length = std::filesystem::file_size(file, error);
+  if (error) throw Failure::ReadFailure(where + ": " + error.message());
+  if (length == 0) throw Failure::InvalidBufferBound(where + ": the file is empty");
+
+  std::string bytes(static_cast<size_t>(length), '\0');
+  std::ifstream in(file, std::ios::binary);
+  if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(length))) {
+    throw Failure::ReadFailure(where + ": cannot read " +
+                               std::to_string(length) + " bytes");
+  }
+  try {
+    return NameIndex::Parse(DecodeCp936(bytes));
+  } catch (const Failure& failure) {
+    throw failure.WithContext(where);
+  }
+}
+
+}  // namespace lorvane

@@ -1,0 +1,113 @@
+#include "core/name_sorter.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/failure.h"
+#include "core/name_extraction.h"
+#include "core/number_form.h"
+#include "core/ranking.h"
+#include "core/rendering.h"
+
+namespace lorvane {
+namespace {
+
+constexpr std::u16string_view kPromptEmpty = u"请先输入要排序的人名！";
+constexpr std::u16string_view kPromptNoNames =
+    u"请先输入要排序的人名（必须中文姓名）！";
+constexpr std::u16string_view kPromptTitle = u"操作提示";
+
+std::u16string TrimSpaces(std::u16string_view text) {
+  size_t begin = text.find_first_not_of(u' ');
+  if (begin == std::u16string_view::npos) return {};
+  size_t end = text.find_last_not_of(u' ');
+  return std::u16string(text.substr(begin, end - begin + 1));
+}
+
+Failure TooManyPieces(const std::vector<std::u16string_view>& pieces) {
+  std::string detail = "too many names: at most 32767 can be sorted at once";
+  if (pieces.back().empty()) {
+    detail += ", and the input holds " + std::to_string(pieces.size() - 1) +
+              " lines of names followed by a line break, which counts as one "
+              "more";
+  } else {
+    detail += ", and the input holds " + std::to_string(pieces.size());
+  }
+  return Failure::Overflow(detail);
+}
+
+}  // namespace
+
+NameSorter::NameSorter(WindowOps& window, std::filesystem::path app_path)
+    : window_(window), app_path_(std::move(app_path)) {}
+
+std::filesystem::path NameSorter::DataFilePath(
+    const std::filesystem::path& app_path) {
+  return app_path / "Data" / "NameIndex1.txt";
+}
+
+void NameSorter::cmdOrder_Click() {
+  window_.SetInputText(TrimSpaces(window_.GetInputText()));
+  if (window_.GetInputText().empty()) {
+    window_.ShowInfoMessage(std::u16string(kPromptEmpty),
+                            std::u16string(kPromptTitle));
+    return;
+  }
+  const std::u16string names = ExtractNames();
+  const std::vector<std::u16string_view> pieces = SplitAtLineBreaks(names);
+  if (pieces.empty()) {
+    window_.ShowInfoMessage(std::u16string(kPromptNoNames),
+                            std::u16string(kPromptTitle));
+    return;
+  }
+  // Piece indexes are 16-bit, so one request takes at most 32,767 pieces.
+  if (pieces.size() > kInt16Max) throw TooManyPieces(pieces);
+
+  // The new list is built and ranked aside: a request that fails on a limit
+  // leaves the last result in place.
+  std::vector<PersonEntry> people;
+  people.reserve(pieces.size());
+  for (std::u16string_view piece : pieces) {
+    if (!piece.empty()) people.push_back({std::u16string(piece), {}, {}, 0});
+  }
+  RankPeople(people);
+  people_ = std::move(people);
+  ShowResult();
+}
+
+void NameSorter::ComSepChar_Click() noexcept {
+  try {
+    ShowResult();
+  } catch (...) {
+    // A separator change has nothing to report: before the first sort there
+    // is simply nothing to show.
+  }
+}
+
+std::u16string NameSorter::ExtractNames() {
+  return ExtractNamesFrom(window_.GetInputText());
+}
+
+void NameSorter::ShowResult() {
+  if (!people_) {
+    throw Failure::OutOfRange("there is no sorted list to show yet");
+  }
+  std::u16string output;
+  for (size_t position : RenderOrder(*people_)) {
+    AppendRendered((*people_)[position], window_.GetSeparatorText(), output);
+  }
+  window_.SetOutputText(output);
+}
+
+void NameSorter::RankPeople(std::vector<PersonEntry>& people) {
+  lorvane::RankPeople(people, name_index_, window_.GetOrderKindIndex());
+}
+
+void NameSorter::LoadNameIndex() { LoadNameIndexFrom(DataFilePath(app_path_)); }
+
+void NameSorter::LoadNameIndexFrom(const std::filesystem::path& file) {
+  name_index_ = LoadNameIndexFile(file);
+}
+
+}  // namespace lorvane

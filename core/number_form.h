@@ -1,0 +1,19 @@
+// The five-digit number form of sort keys: "00012", "32767", "-00005".
+#ifndef LORVANE_CORE_NUMBER_FORM_H_
+#define LORVANE_CORE_NUMBER_FORM_H_
+
+#include <cstdint>
+#include <string>
+
+namespace lorvane {
+
+// The largest count, position or value the ordering logic holds in 16 bits.
+constexpr int32_t kInt16Max = 32767;
+
+// Appends the decimal digits of |value| padded with "0" to five digits, with
+// "-" in front of a negative value (six units then).
+void AppendNumberForm(int16_t value, std::u16string& out);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_CORE_NUMBER_FORM_H_

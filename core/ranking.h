@@ -1,0 +1,29 @@
+// Sort keys and ranks: where each person of a list stands in stroke order.
+#ifndef LORVANE_CORE_RANKING_H_
+#define LORVANE_CORE_RANKING_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "core/name_index.h"
+#include "core/person_entry.h"
+
+namespace lorvane {
+
+// Order kind 0 ranks by surname first (the first character, then the length
+// of the name, then the further characters); any other kind ranks by the
+// characters of the whole name, position by position.
+constexpr int16_t kSurnameKind = 0;
+constexpr int16_t kWholeNameKind = 1;
+
+// Sets CleanName, SortKey and Rank of every entry from its RawText, the
+// table and the order kind; leaves RawText and the order of entries alone.
+// Rank is 1 + the number of entries whose key is smaller, so equal keys share
+// a rank. Throws an overflow failure for a "（" beyond position 32,767 or a
+// CleanName longer than 32,767 units; entries may then be half done.
+void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
+                int16_t order_kind);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_CORE_RANKING_H_

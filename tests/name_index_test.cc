@@ -1,0 +1,176 @@
+#include "core/name_index.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+
+namespace lorvane {
+namespace {
+
+using Slots = std::vector<std::pair<std::u16string, int16_t>>;
+
+Slots SlotsOf(const NameIndex& index) {
+  Slots slots;
+  for (const NameIndexEntry& e : index.slots()) slots.push_back({e.IndexChar, e.OrderValue});
+  return slots;
+}
+
+TEST(NameIndexTest, RecordsTakeTheirSlots) {
+  struct Case {
+    const char* label;
+    std::u16string text;
+    Slots slots;  // slot 0 included
+  } cases[] = {
+      {"CR LF line ends", u"丁\t3\r\n王\t5\r\n", {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
+      {"CR alone", u"丁\t3\r王\t5\r", {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
+      {"LF CR", u"丁\t3\n\r王\t5\n\r", {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
+      {"LF alone ends no record", u"丁\t3\n王\t5\n", {{u"", 0}}},
+      {"no line end at all", u"丁\t3", {{u"", 0}}},
+      {"last line without a line end is lost", u"丁\t3\r\n王\t5",
+       {{u"", 0}, {u"丁", 3}}},
+      {"blank line keeps an empty slot", u"丁\t3\r\n\r\n王\t5\r\n",
+       {{u"", 0}, {u"丁", 3}, {u"", 0}, {u"王", 5}}},
+      {"one field or three fields keep an empty slot",
+       u"丁3\r\n王\t5\t6\r\n", {{u"", 0}, {u"", 0}, {u"", 0}}},
+      {"only CR LF", u"\r\n", {{u"", 0}, {u"", 0}}},
+      {"empty first field is stored", u"\t7\r\n", {{u"", 0}, {u"", 7}}},
+      {"long first field is stored whole", u"王 \t7\r\n王丁\t8\r\n",
+       {{u"", 0}, {u"王 ", 7}, {u"王丁", 8}}},
+      {"LF inside a record is dropped", u"丁\n\t3\r\n", {{u"", 0}, {u"丁", 3}}},
+      {"value spellings", u"a\t00012\rb\t-3\rc\t 7 \rd\t+7\re\t32767\rf\t-32768\r",
+       {{u"", 0}, {u"a", 12}, {u"b", -3}, {u"c", 7}, {u"d", 7}, {u"e", 32767},
+        {u"f", -32768}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    NameIndex index = NameIndex::Parse(c.text);
+    EXPECT_EQ(SlotsOf(index), c.slots);
+    EXPECT_EQ(index.last_index(), static_cast<int16_t>(c.slots.size() - 1));
+  }
+}
+
+TEST(NameIndexTest, FirstMatchingSlotWins) {
+  NameIndex index = NameIndex::Parse(
+      u"丁\t3\r\n王\t5\r\n王 \t6\r\n李\t12\r\n\t1\r\n王丁\t2\r\n王\t40\r\n");
+  EXPECT_EQ(index.FindOrderValue(u'王'), 5);
+  EXPECT_EQ(index.FindOrderValue(u'李'), 12);
+  EXPECT_EQ(index.FindOrderValue(u'鑫'), std::nullopt);
+  // Slot 0 is empty yet never matches an empty character; a record whose
+  // first field is not exactly one unit is never found.
+  EXPECT_EQ(index.FindOrderValue(u' '), std::nullopt);
+  EXPECT_EQ(NameIndex().FindOrderValue(u'\0'), std::nullopt);
+  EXPECT_EQ(NameIndex::Parse(u"王\t5\n").FindOrderValue(u'王'), std::nullopt);
+}
+
+TEST(NameIndexTest, ValueAndSizeFailuresNameTheRecord) {
+  struct Case {
+    const char* label;
+    std::u16string text;
+    Failure::Kind kind;
+    std::string message;
+  } cases[] = {
+      {"letters", u"丁\t3\r\n王\tabc\r\n", Failure::Kind::kConversion,
+       "conversion failure: record 2: value \"abc\" is not a number"},
+      {"empty value", u"丁\t\r\n", Failure::Kind::kConversion,
+       "conversion failure: record 1: value \"\" is not a number"},
+      {"a single TAB", u"\t\r\n", Failure::Kind::kConversion,
+       "conversion failure: record 1: value \"\" is not a number"},
+      {"sign alone", u"丁\t-\r\n", Failure::Kind::kConversion,
+       "conversion failure: record 1: value \"-\" is not a number"},
+      {"inner blank", u"丁\t1 2\r\n", Failure::Kind::kConversion,
+       "conversion failure: record 1: value \"1 2\" is not a number"},
+      {"32768", u"丁\t32768\r\n", Failure::Kind::kOverflow,
+       "overflow failure: record 1: value \"32768\" is outside -32768..32767"},
+      {"-32769", u"丁\t-32769\r\n", Failure::Kind::kOverflow,
+       "overflow failure: record 1: value \"-32769\" is outside -32768..32767"},
+      {"many digits", u"丁\t99999999999999999999\r\n", Failure::Kind::kOverflow,
+       "overflow failure: record 1: value \"99999999999999999999\" is outside "
+       "-32768..32767"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    try {
+      NameIndex::Parse(c.text);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.kind(), c.kind);
+      EXPECT_EQ(std::string(failure.what()), c.message);
+    }
+  }
+}
+
+TEST(NameIndexTest, AtMost32767Records) {
+  std::u16string text;
+  for (int i = 0; i < 32767; ++i) text += u"\r";
+  EXPECT_EQ(NameIndex::Parse(text).last_index(), 32767);
+  text += u"\r";
+  try {
+    NameIndex::Parse(text);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), Failure::Kind::kOverflow);
+    EXPECT_NE(std::string(failure.what()).find("record 32768"), std::string::npos);
+  }
+}
+
+class NameIndexFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("lorvane_index_" + std::to_string(::testing::UnitTest::GetInstance()
+                                                   ->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+    std::filesystem::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  Failure::Kind LoadFailure(const std::filesystem::path& path, std::string& message) {
+    try {
+      LoadNameIndexFile(path);
+    } catch (const Failure& failure) {
+      message = failure.what();
+      return failure.kind();
+    }
+    ADD_FAILURE() << "no failure for " << path;
+    return Failure::Kind::kOutOfRange;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(NameIndexFileTest, LoadsCodePage936Bytes) {
+  // 丁 B6A1, 王 CDF5
+  NameIndex index = LoadNameIndexFile(Write("t.txt", "\xB6\xA1\t3\r\n\xCD\xF5\t5\r\n"));
+  EXPECT_EQ(index.FindOrderValue(u'丁'), 3);
+  EXPECT_EQ(index.FindOrderValue(u'王'), 5);
+}
+
+TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
+  std::string message;
+  EXPECT_EQ(LoadFailure(dir_ / "missing.txt", message), Failure::Kind::kFileNotFound);
+  EXPECT_NE(message.find("missing.txt"), std::string::npos);
+  EXPECT_EQ(LoadFailure(dir_ / "no_folder" / "x.txt", message),
+            Failure::Kind::kFileNotFound);
+  EXPECT_EQ(LoadFailure(dir_, message), Failure::Kind::kFileNotFound);
+  EXPECT_EQ(LoadFailure(Write("empty.txt", ""), message),
+            Failure::Kind::kInvalidBufferBound);
+  EXPECT_EQ(LoadFailure(Write("bad.txt", "\xB6\xA1\tabc\r\n"), message),
+            Failure::Kind::kConversion);
+  EXPECT_NE(message.find("bad.txt: record 1: value \"abc\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lorvane

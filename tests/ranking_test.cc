@@ -1,0 +1,177 @@
+#include "core/ranking.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+
+namespace lorvane {
+namespace {
+
+std::vector<PersonEntry> Entries(const std::vector<std::u16string>& raw) {
+  std::vector<PersonEntry> people;
+  for (const std::u16string& text : raw) people.push_back({text, {}, {}, 0});
+  return people;
+}
+
+std::vector<int> Ranks(std::vector<PersonEntry> people, const NameIndex& index,
+                       int16_t kind) {
+  RankPeople(people, index, kind);
+  std::vector<int> ranks;
+  for (const PersonEntry& e : people) ranks.push_back(e.Rank);
+  return ranks;
+}
+
+const NameIndex& WorkedTable() {
+  static const NameIndex index =
+      NameIndex::Parse(u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n");
+  return index;
+}
+
+TEST(RankPeopleTest, WorkedExample) {
+  const std::vector<std::u16string> raw = {u"王丁丁", u"王 李（组长）",
+                                           u"丁鑫(副)", u"王李", u"李"};
+  std::vector<PersonEntry> people = Entries(raw);
+  RankPeople(people, WorkedTable(), kWholeNameKind);
+  struct Row {
+    std::u16string clean, key;
+    int rank;
+  } whole[] = {
+      {u"王丁丁", u"000050000300003", 2}, {u"王李", u"000050001200000", 3},
+      {u"丁鑫", u"000030000鑫00000", 1},  {u"王李", u"000050001200000", 3},
+      {u"李", u"000120000000000", 5},
+  };
+  for (size_t i = 0; i < people.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(people[i].CleanName, whole[i].clean);
+    EXPECT_EQ(people[i].SortKey, whole[i].key);
+    EXPECT_EQ(people[i].Rank, whole[i].rank);
+  }
+
+  RankPeople(people, WorkedTable(), kSurnameKind);
+  Row surname[] = {
+      {u"王丁丁", u"00005000030000300003", 4}, {u"王李", u"00005000020001200000", 2},
+      {u"丁鑫", u"00003000020000鑫00000", 1}, {u"王李", u"00005000020001200000", 2},
+      {u"李", u"00012000010000000000", 5},
+  };
+  for (size_t i = 0; i < people.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(people[i].SortKey, surname[i].key);
+    EXPECT_EQ(people[i].Rank, surname[i].rank);
+    EXPECT_EQ(people[i].RawText, raw[i]);
+  }
+}
+
+TEST(RankPeopleTest, CleanNames) {
+  struct Case {
+    const char* label;
+    std::u16string raw, clean;
+  } cases[] = {
+      {"spaces removed", u"王 李", u"王李"},
+      {"ASCII remark", u"王丁(经理)", u"王丁"},
+      {"full-width remark", u"王丁（经理）", u"王丁"},
+      {"full-width bracket first", u"王（甲）(乙)", u"王"},
+      {"ASCII bracket first", u"王(甲)（乙）", u"王"},
+      {"text after the remark dropped", u"王(甲)李", u"王"},
+      {"bracket at the start", u"(王)", u""},
+      {"full-width bracket at the start", u"（王）", u""},
+      {"only spaces", u"   ", u""},
+      {"spaces before the remark", u"王丁 (经理)", u"王丁"},
+      {"closing bracket stays", u"王)", u"王)"},
+      {"only U+0020 is removed", u"王\u3000李", u"王\u3000李"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<PersonEntry> people = Entries({c.raw});
+    RankPeople(people, WorkedTable(), kSurnameKind);
+    EXPECT_EQ(people[0].CleanName, c.clean);
+    EXPECT_EQ(people[0].RawText, c.raw);
+  }
+}
+
+TEST(RankPeopleTest, OrderOfNames) {
+  // 丙 9, 甲 10, 零 0, 负 -5, 负负 -3; 鑫 and 鍪 are not listed.
+  const NameIndex index = NameIndex::Parse(
+      u"丁\t3\r王\t5\r李\t12\r丙\t9\r甲\t10\r零\t0\r负\t-5\r三\t-3\r同\t12\r");
+  struct Case {
+    const char* label;
+    std::vector<std::u16string> names;
+    int16_t kind;
+    std::vector<int> ranks;
+  } cases[] = {
+      {"unlisted sorts between 9 and 10", {u"甲", u"鑫", u"丙"}, kWholeNameKind, {3, 2, 1}},
+      {"same with the surname kind", {u"甲", u"鑫", u"丙"}, kSurnameKind, {3, 2, 1}},
+      {"unlisted by code unit", {u"鑫", u"鍪"}, kWholeNameKind, {2, 1}},
+      {"whole name: shorter first", {u"王丁", u"王"}, kWholeNameKind, {2, 1}},
+      {"whole name: by second character", {u"王李", u"王丁丁"}, kWholeNameKind, {2, 1}},
+      {"surname: length before second character", {u"王李", u"王丁丁"}, kSurnameKind, {1, 2}},
+      {"unlisted ) before the end of a name", {u"王", u"王)"}, kWholeNameKind, {2, 1}},
+      {"surname: length decides first", {u"王", u"王)"}, kSurnameKind, {1, 2}},
+      {"value 0 ties with the end of a name", {u"王零", u"王"}, kWholeNameKind, {1, 1}},
+      {"same value ties, later positions decide", {u"李丁", u"同丁", u"同王"},
+       kWholeNameKind, {1, 1, 3}},
+      {"duplicates share a rank", {u"王", u"丁", u"丁", u"李"}, kWholeNameKind, {3, 1, 1, 4}},
+      {"remark does not count", {u"王 李（组长）", u"王李"}, kSurnameKind, {1, 1}},
+      {"negative before everything", {u"丁", u"负", u"三"}, kWholeNameKind, {3, 2, 1}},
+      {"empty names before listed ones", {u"王", u"(甲)", u" "}, kSurnameKind, {3, 1, 1}},
+      {"every name empty", {u"(甲)", u"  "}, kWholeNameKind, {1, 1}},
+      {"any other kind is the whole-name kind", {u"王李", u"王丁丁"}, 7, {2, 1}},
+      {"single entry", {u"王"}, kSurnameKind, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Ranks(Entries(c.names), index, c.kind), c.ranks);
+  }
+}
+
+TEST(RankPeopleTest, EmptyTableOrdersByCodeUnit) {
+  const NameIndex empty;
+  EXPECT_EQ(Ranks(Entries({u"王", u"丁", u"王丁"}), empty, kWholeNameKind),
+            (std::vector<int>{2, 1, 3}));
+  // U+4E01 丁 < U+738B 王, but the length decides right after the surname.
+  EXPECT_EQ(Ranks(Entries({u"王丁", u"王", u"丁王"}), empty, kSurnameKind),
+            (std::vector<int>{3, 2, 1}));
+}
+
+TEST(RankPeopleTest, EmptyNamesGiveEmptyKeys) {
+  std::vector<PersonEntry> people = Entries({u"(王)", u" "});
+  RankPeople(people, WorkedTable(), kSurnameKind);
+  EXPECT_EQ(people[0].SortKey, u"");
+  EXPECT_EQ(people[1].SortKey, u"");
+}
+
+TEST(RankPeopleTest, LengthLimits) {
+  const std::u16string long_name(32767, u'王');
+  std::vector<PersonEntry> ok = Entries({long_name, u"丁"});
+  RankPeople(ok, WorkedTable(), kWholeNameKind);
+  EXPECT_EQ(ok[1].Rank, 1);
+  EXPECT_EQ(ok[0].SortKey.size(), 5u * 32767);
+
+  struct Case {
+    const char* label;
+    std::u16string raw;
+    std::string message;
+  } failing[] = {
+      {"name of 32,768 units", std::u16string(32768, u'王'),
+       "overflow failure: a name is 32768 characters long, at most 32767"},
+      {"（ at 32,768 after ( at 3", u"王丁(" + std::u16string(32764, u'李') + u"（",
+       "overflow failure: a name has its first \"（\" at position 32768, "
+       "beyond 32767"},
+  };
+  for (const Case& c : failing) {
+    SCOPED_TRACE(c.label);
+    std::vector<PersonEntry> people = Entries({c.raw});
+    try {
+      RankPeople(people, WorkedTable(), kWholeNameKind);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.kind(), Failure::Kind::kOverflow);
+      EXPECT_EQ(std::string(failure.what()), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lorvane
