@@ -1,0 +1,148 @@
+// Checks the character order table that ships with the program,
+// data/NameIndex1.txt, as the core reads it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/cp936.h"
+#include "core/name_index.h"
+
+#ifndef LORVANE_SHIPPED_TABLE
+#error "LORVANE_SHIPPED_TABLE must name data/NameIndex1.txt"
+#endif
+
+namespace lorvane {
+namespace {
+
+// The characters the table must list: every Han ideograph that code page 936
+// encodes in two bytes.
+bool BelongsInTable(char16_t unit) {
+  bool han = unit == u'\u3007' ||                       // 〇
+             (unit >= u'\u3021' && unit <= u'\u3029') ||  // 〡 … 〩
+             (unit >= u'\u4E00' && unit <= u'\u9FA5') ||
+             (unit >= u'\uF900' && unit <= u'\uFAFF');  // compatibility
+  return han && IsDoubleByte(unit);
+}
+
+class ShippedTableTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    table_ = new NameIndex(LoadNameIndexFile(LORVANE_SHIPPED_TABLE));
+  }
+  static void TearDownTestSuite() {
+    delete table_;
+    table_ = nullptr;
+  }
+
+  static int16_t ValueOf(char16_t unit) {
+    std::optional<int16_t> value = table_->FindOrderValue(unit);
+    EXPECT_TRUE(value.has_value()) << "U+" << std::hex << int(unit);
+    return value.value_or(-1);
+  }
+
+  static NameIndex* table_;
+};
+
+NameIndex* ShippedTableTest::table_ = nullptr;
+
+TEST_F(ShippedTableTest, RecordsAreCrLfLinesWithoutByteOrderMark) {
+  std::ifstream in(LORVANE_SHIPPED_TABLE, std::ios::binary);
+  ASSERT_TRUE(in);
+  std::string bytes((std::istreambuf_iterator<char>(in)),
+                    std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), 3u);
+  EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  size_t lines = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      ++lines;
+      ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at byte " << i;
+    }
+  }
+  EXPECT_EQ(lines, static_cast<size_t>(table_->last_index()));
+}
+
+TEST_F(ShippedTableTest, ListsEveryCharacterOfTheSetOnceWithUniqueValues) {
+  const std::vector<NameIndexEntry>& slots = table_->slots();
+  ASSERT_GT(slots.size(), 1u);
+  EXPECT_LE(slots.size() - 1, 32767u);
+
+  std::map<char16_t, int16_t> listed;
+  std::set<int16_t> values;
+  for (size_t k = 1; k < slots.size(); ++k) {
+    const NameIndexEntry& e = slots[k];
+    ASSERT_EQ(e.IndexChar.size(), 1u) << "record " << k;
+    char16_t unit = e.IndexChar[0];
+    EXPECT_TRUE(BelongsInTable(unit))
+        << "record " << k << " lists U+" << std::hex << int(unit);
+    EXPECT_TRUE(listed.emplace(unit, e.OrderValue).second)
+        << "U+" << std::hex << int(unit) << " listed twice";
+    EXPECT_GE(e.OrderValue, 10) << "record " << k;
+    EXPECT_TRUE(values.insert(e.OrderValue).second)
+        << "value " << e.OrderValue << " used twice";
+  }
+
+  size_t expected = 0;
+  for (int unit = 0; unit <= 0xFFFF; ++unit) {
+    char16_t u = static_cast<char16_t>(unit);
+    if (!BelongsInTable(u)) continue;
+    ++expected;
+    auto it = listed.find(u);
+    ASSERT_NE(it, listed.end()) << "U+" << std::hex << unit << " missing";
+    EXPECT_EQ(table_->FindOrderValue(u), it->second);
+  }
+  EXPECT_EQ(listed.size(), expected);
+}
+
+TEST_F(ShippedTableTest, CommonSurnamesComeInStrokeOrder) {
+  const std::u16string surnames =
+      u"于马王邓田冯朱刘许孙李杨肖吴何宋张陈林罗周郑赵胡袁徐高郭唐黄曹梁彭董蒋"
+      u"韩曾谢蔡潘";
+  for (size_t i = 1; i < surnames.size(); ++i) {
+    EXPECT_LT(ValueOf(surnames[i - 1]), ValueOf(surnames[i]))
+        << "position " << i;
+  }
+}
+
+TEST_F(ShippedTableTest, PairsThatCatchTheClassicMistakes) {
+  struct Case {
+    char16_t first;
+    char16_t second;
+    const char* why;
+  } cases[] = {
+      // 竖钩 is a 竖, not a 折.
+      {u'丁', u'厂', "丁 横竖钩 (12) before 厂 横撇 (13)"},
+      {u'寸', u'大', "寸 横竖钩点 (124) before 大 横撇捺 (134)"},
+      {u'刘', u'齐', "刘 …竖竖钩 (413422) before 齐 …撇竖 (413432)"},
+      {u'李', u'杨', "李 子 is 横撇 竖钩 横 (1234521) before 杨 (1234533)"},
+      {u'小', u'口', "小 竖钩 撇 点 (234) before 口 (251)"},
+      // 艹 is three strokes.
+      {u'苏', u'李', "苏 7 (艹 3) before 李 7 by 横竖竖 < 横竖撇"},
+      {u'范', u'林', "范 8 (艹 3) before 林 8"},
+      {u'董', u'韩', "董 12 (艹 3) before 韩 12"},
+      // 辶 is three strokes.
+      {u'过', u'刘', "过 6 (辶 3) before 刘 6"},
+      {u'边', u'刘', "边 5 (辶 3) before 刘 6"},
+      // 阝 is two strokes.
+      {u'邓', u'田', "邓 4 (阝 2) before 田 5"},
+      {u'陈', u'林', "陈 7 (阝 2) before 林 8"},
+      {u'郑', u'赵', "郑 8 (阝 2) before 赵 9"},
+      // Shapes of the same class: the primary form first.
+      {u'干', u'于', "横横竖 before 横横竖钩"},
+      {u'十', u'丁', "横竖 before 横竖钩"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_LT(ValueOf(c.first), ValueOf(c.second)) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace lorvane
