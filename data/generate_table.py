@@ -67,6 +67,9 @@ CORRECTIONS = {
     # 钅 ends with 竖提 (折) in every other 钅 character of table.db
     # (钟 钢 钛 钙 …: 31115…); here it was entered as 竖. cnchar-order agrees.
     "钚": ("311151324", "钅 is 31115 as in 钟 钢 钛; cnchar-order agrees"),
+    # Left 阝 is 横撇弯钩 竖 (52) in all 153 other characters with it on the
+    # left; table.db has 55 here.
+    "陑": ("52132522", "left 阝 is 52 as in 陈 阳 陆; table.db has 55"),
     # The compatibility form of 凉 (U+F979): rime's entry drops the 横 of 京;
     # the unified 凉 (U+51C9) has all ten strokes, as Unihan counts.
     "\uF979": ("4141251234", "as U+51C9 凉 in table.db; rime drops a 横 of 京"),
