@@ -91,10 +91,11 @@ CNCHAR_NAMES = {
     "d": "点", "l": "捺",
 }
 
-# Single-character surnames that must have full data: the single-character
-# surnames of the Hundred Family Surnames (百家姓), and those of the national
-# list of the most frequent surnames published with the 2020 census of
-# household registrations that the former does not hold.
+# Single-character surnames that must have full data (count and a complete
+# sequence from table.db): the single-character surnames of the Hundred
+# Family Surnames (百家姓), then those of the hundred most frequent surnames
+# of the national household registration statistics that it does not hold
+# (肖 付 覃 兰).
 SURNAMES = (
     "赵钱孙李周吴郑王冯陈褚卫蒋沈韩杨朱秦尤许何吕施张孔曹严华金魏陶姜"
     "戚谢邹喻柏水窦章云苏潘葛奚范彭郎鲁韦昌马苗凤花方俞任袁柳酆鲍史唐"
@@ -110,7 +111,7 @@ SURNAMES = (
     "匡国文寇广禄阙东欧殳沃利蔚越夔隆师巩厍聂晁勾敖融冷訾辛阚那简饶空"
     "曾毋沙乜养鞠须丰巢关蒯相查后荆红游竺权逯盖益桓公晋楚闫法汝鄢涂钦"
     "岳帅缑亢况有琴商牟佘佴伯赏墨哈谯笪年爱阳佟言福"
-    "肖付"
+    "肖付覃兰"
 )
 
 
