@@ -1,0 +1,144 @@
+"""Compares `lorvane-sort --raw` with the literal reference on random input.
+
+usage: differential_test.py LORVANE_SORT [--cases N] [--seed S] [--table FILE]
+
+Each case draws a character table (random, or FILE), an input text, an
+ordering kind and a separator, runs the command and the reference, and
+checks that exit status and output agree exactly.
+"""
+
+import argparse
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+import reference_sort as ref
+
+TABLE_CHARS = "丁王李张陈刘杨赵黄周吴徐孙胡朱高林何郭马罗梁宋郑谢韩唐冯于董萧程曹袁邓许傅沈曾彭吕苏卢蒋蔡贾丙甲鑫"
+UNLISTED = "鍪鑫龘乂〇"
+ODD = ["\u3000", " ", " ", "(", ")", "（", "）", "，", "、", "\t", "\r", "\n",
+       "\r\n", "\r\n", "a", "Z", "7", ",", ";", ".", "\u00a0", "\u20ac",
+       "\uf8f5", "\ue000", "\ue864", "\ue865", "\U0001f600", "\U00020000",
+       "\ufeff", "·", "—", "Ａ", "ａ", "０", "\x00", "\x1a", "é"]
+
+
+def random_table(rng):
+    """Table bytes plus whether the reference can load it."""
+    lines = []
+    for _ in range(rng.randint(0, 40)):
+        roll = rng.random()
+        char = rng.choice(TABLE_CHARS)
+        if roll < 0.75:
+            value = rng.choice([rng.randint(10, 200), rng.randint(0, 12),
+                                rng.randint(-40, -1), 32767, -32768])
+            spelled = rng.choice(["%d", "%05d", " %d ", "+%d"]) % value \
+                if value >= 0 else "%d" % value
+            lines.append("%s\t%s" % (char, spelled))
+        elif roll < 0.85:
+            lines.append("")
+        elif roll < 0.92:
+            lines.append("%s%s\t%d" % (char, rng.choice(TABLE_CHARS), 5))
+        else:
+            lines.append("%s\t1\t2" % char)
+    ends = rng.choice(["\r\n", "\r\n", "\r", "\n\r"])
+    text = "".join(line + ends for line in lines)
+    if rng.random() < 0.1:
+        text += "丁\t1"  # a last line without a line end is ignored
+    return text.encode("cp936")
+
+
+def random_text(rng):
+    parts = []
+    for _ in range(rng.randint(0, 60)):
+        roll = rng.random()
+        if roll < 0.55:
+            parts.append(rng.choice(TABLE_CHARS))
+        elif roll < 0.62:
+            parts.append(rng.choice(UNLISTED))
+        else:
+            parts.append(rng.choice(ODD))
+    return "".join(parts)
+
+
+def boundary_texts():
+    name = "王丁"
+    yield "\r\n".join([name] * 32767)
+    yield "\r\n".join([name] * 32767) + "\r\n"
+    yield "王" * 32767
+    yield "王" * 32768
+    yield "王丁(" + "李" * 32763 + "（"
+    yield "王丁(" + "李" * 32764 + "（"
+    yield "   "
+    yield ""
+    yield "\r\n"
+    yield "Tom Lee"
+
+
+def run_case(exe, table_path, slots_or_error, text, kind, separator):
+    units = ref.to_units(text)
+    try:
+        if isinstance(slots_or_error, Exception):
+            raise slots_or_error
+        code, result = ref.sort_request(units, slots_or_error, kind, separator)
+    except ref.LimitError:
+        code, result = 2, None
+    args = [exe, "--raw", "--data", table_path,
+            "--kind", "surname" if kind == 0 else "whole", "--sep", separator]
+    proc = subprocess.run(args, input=text.encode("utf-8", "surrogatepass"),
+                          capture_output=True, timeout=60)
+    if proc.returncode != code:
+        return "exit %d, expected %d (%s)" % (proc.returncode, code,
+                                             proc.stderr.decode(errors="replace"))
+    if code == 0 and proc.stdout != ref.from_units(result).encode("utf-8"):
+        return "output differs:\n  got      %r\n  expected %r" % (
+            proc.stdout[:300], ref.from_units(result).encode("utf-8")[:300])
+    if code == 1 and proc.stderr.decode("utf-8").rstrip("\n") != result:
+        return "message differs: %r" % proc.stderr
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("exe")
+    parser.add_argument("--cases", type=int, default=300)
+    parser.add_argument("--seed", type=int, default=20261213)
+    parser.add_argument("--table")
+    args = parser.parse_args()
+    rng = random.Random(args.seed)
+    separators = ["换行符", "制表符", "空格", "，", "", "换行"]
+    failures = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        table_path = os.path.join(tmp, "table.txt")
+
+        def use_table(data):
+            with open(table_path, "wb") as f:
+                f.write(data)
+            try:
+                return ref.load_table(data)
+            except ref.LimitError as error:
+                return error
+
+        cases = []
+        fixed = open(args.table, "rb").read() if args.table else None
+        for i in range(args.cases):
+            data = fixed if fixed is not None else random_table(rng)
+            cases.append((data, random_text(rng)))
+        for text in boundary_texts():
+            cases.append((fixed if fixed is not None else random_table(rng), text))
+        for number, (data, text) in enumerate(cases):
+            slots = use_table(data)
+            kind = rng.choice([0, 1])
+            separator = rng.choice(separators)
+            problem = run_case(args.exe, table_path, slots, text, kind, separator)
+            if problem:
+                failures += 1
+                print("case %d (kind %d, separator %r, input %r): %s" % (
+                    number, kind, separator, text[:80], problem))
+    print("%d passed, %d failed" % (len(cases) - failures, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
