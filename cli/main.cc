@@ -17,7 +17,8 @@ namespace {
 
 std::filesystem::path ProgramDirectory() {
   std::error_code error;
-  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+  std::filesystem::path exe =
+      std::filesystem::canonical("/proc/self/exe", error);
   return error ? std::filesystem::current_path() : exe.parent_path();
 }
 
@@ -46,11 +47,12 @@ int main(int argc, char** argv) {
 
   NameIndex index;
   try {
-    index = LoadNameIndexFile(options.data_file
-                                  ? std::filesystem::path(*options.data_file)
-                                  : NameSorter::DataFilePath(ProgramDirectory()));
+    index = LoadNameIndexFile(
+        options.data_file ? std::filesystem::path(*options.data_file)
+                          : NameSorter::DataFilePath(ProgramDirectory()));
   } catch (const Failure& failure) {
-    return Fail(std::string("cannot load the character table: ") + failure.what());
+    return Fail(std::string("cannot load the character table: ") +
+                failure.what());
   }
 
   std::string input;

@@ -13,7 +13,8 @@ std::u16string ToCrLf(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size() + text.size() / 8);
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out.push_back(u'\r');
+    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+      out.push_back(u'\r');
     out.push_back(text[i]);
   }
   return out;
@@ -23,7 +24,8 @@ std::u16string ToLf(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+      continue;
     out.push_back(text[i]);
   }
   return out;

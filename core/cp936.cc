@@ -66,10 +66,9 @@ std::u16string DecodeCp936(std::string_view bytes) {
   UErrorCode status = U_ZERO_ERROR;
   // A double-byte character is one unit, a single byte one unit.
   std::u16string text(bytes.size(), u'\0');
-  int32_t length =
-      ucnv_toUChars(converter.get(), text.data(),
-                    static_cast<int32_t>(text.size()), bytes.data(),
-                    static_cast<int32_t>(bytes.size()), &status);
+  int32_t length = ucnv_toUChars(
+      converter.get(), text.data(), static_cast<int32_t>(text.size()),
+      bytes.data(), static_cast<int32_t>(bytes.size()), &status);
   if (U_FAILURE(status)) {
     throw std::runtime_error(std::string("code page 936 decoding failed: ") +
                              u_errorName(status));

@@ -109,7 +109,8 @@ NameIndex LoadNameIndexFile(const std::filesystem::path& file) {
   }
   uintmax_t length = std::filesystem::file_size(file, error);
   if (error) throw Failure::ReadFailure(where + ": " + error.message());
-  if (length == 0) throw Failure::InvalidBufferBound(where + ": the file is empty");
+  if (length == 0)
+    throw Failure::InvalidBufferBound(where + ": the file is empty");
 
   std::string bytes(static_cast<size_t>(length), '\0');
   std::ifstream in(file, std::ios::binary);

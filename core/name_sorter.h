@@ -27,7 +27,8 @@ class NameSorter {
   NameSorter& operator=(const NameSorter&) = delete;
 
   // The table file of a program directory.
-  static std::filesystem::path DataFilePath(const std::filesystem::path& app_path);
+  static std::filesystem::path DataFilePath(
+      const std::filesystem::path& app_path);
 
   // The sort request. Trims spaces around the input and writes it back;
   // answers an empty input or one without names with a message; otherwise
@@ -57,7 +58,9 @@ class NameSorter {
   // The same from any table file.
   void LoadNameIndexFrom(const std::filesystem::path& file);
   // Uses a table loaded elsewhere.
-  void UseNameIndex(lorvane::NameIndex index) { name_index_ = std::move(index); }
+  void UseNameIndex(lorvane::NameIndex index) {
+    name_index_ = std::move(index);
+  }
 
   std::optional<int16_t> FindOrderValue(char16_t unit) const {
     return name_index_.FindOrderValue(unit);

@@ -20,8 +20,7 @@ std::u16string CleanNameOf(const std::u16string& raw) {
   // 16 bits, even when an ASCII bracket comes first.
   if (full_width != std::u16string::npos && full_width + 1 > kInt16Max) {
     throw Failure::Overflow("a name has its first \"（\" at position " +
-                            std::to_string(full_width + 1) +
-                            ", beyond 32767");
+                            std::to_string(full_width + 1) + ", beyond 32767");
   }
   std::u16string_view kept(raw);
   kept = kept.substr(0, std::min(ascii, full_width));

@@ -24,8 +24,8 @@ std::vector<size_t> RenderOrder(const std::vector<PersonEntry>& people) {
   return order;
 }
 
-void AppendRendered(const PersonEntry& entry, std::u16string_view separator_text,
-                    std::u16string& out) {
+void AppendRendered(const PersonEntry& entry,
+                    std::u16string_view separator_text, std::u16string& out) {
   if (separator_text == u"换行符") {
     out += entry.RawText;
     out += u"\r\n";

@@ -17,8 +17,8 @@ std::vector<size_t> RenderOrder(const std::vector<PersonEntry>& people);
 // Appends one entry as the separator item `separator_text` shows it:
 // "换行符" RawText + CR LF; "制表符" CleanName + TAB; "空格" CleanName + space;
 // "，" CleanName + "，". Any other text appends nothing.
-void AppendRendered(const PersonEntry& entry, std::u16string_view separator_text,
-                    std::u16string& out);
+void AppendRendered(const PersonEntry& entry,
+                    std::u16string_view separator_text, std::u16string& out);
 
 }  // namespace lorvane
 

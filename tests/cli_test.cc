@@ -52,7 +52,7 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
 
 TEST(ParseOptionsTest, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--kind", "stroke"}, {"--kind"},      {"--sep", "\xFF"},
+      {"--kind", "stroke"}, {"--kind"},         {"--sep", "\xFF"},
       {"--colour"},         {"a.txt", "b.txt"}, {"--data"},
   };
   for (const auto& args : bad) {
@@ -72,17 +72,37 @@ TEST(RunSortTest, ConvertsLineEndsUnlessRaw) {
   } cases[] = {
       {"LF in, LF out", {}, "王\n丁\n", 0, "丁\n王\n", ""},
       {"CR LF in, LF out", {}, "王\r\n丁", 0, "丁\n王\n", ""},
-      {"byte-order mark dropped", {}, "\xEF\xBB\xBF  王\n丁", 0, "丁\n王\n", ""},
+      {"byte-order mark dropped",
+       {},
+       "\xEF\xBB\xBF  王\n丁",
+       0,
+       "丁\n王\n",
+       ""},
       {"raw keeps CR LF", {"--raw"}, "王\r\n丁", 0, "丁\r\n王\r\n", ""},
-      {"raw: a bare LF separates names", {"--raw"}, "王\n丁", 0, "丁\r\n王\r\n", ""},
+      {"raw: a bare LF separates names",
+       {"--raw"},
+       "王\n丁",
+       0,
+       "丁\r\n王\r\n",
+       ""},
       {"comma", {"--sep", "comma"}, "王 (甲)\n丁", 0, "丁，王，", ""},
       {"unknown separator text", {"--sep", "x"}, "王\n丁", 0, "", ""},
-      {"whole-name kind", {"--kind", "whole"}, "王李\n王丁丁", 0, "王丁丁\n王李\n", ""},
+      {"whole-name kind",
+       {"--kind", "whole"},
+       "王李\n王丁丁",
+       0,
+       "王丁丁\n王李\n",
+       ""},
       {"surname kind", {}, "王李\n王丁丁", 0, "王李\n王丁丁\n", ""},
       {"empty input", {}, "  ", 1, "", "请先输入要排序的人名！"},
       {"no names", {}, "Tom", 1, "", "请先输入要排序的人名（必须中文姓名）！"},
       {"invalid UTF-8", {}, "王\xC3", 2, "", "the input is not valid UTF-8"},
-      {"encoded surrogate", {}, "\xED\xA0\x80", 2, "", "the input is not valid UTF-8"},
+      {"encoded surrogate",
+       {},
+       "\xED\xA0\x80",
+       2,
+       "",
+       "the input is not valid UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -98,7 +118,8 @@ TEST(RunSortTest, LimitIsAnError) {
   for (int i = 0; i < 32767; ++i) input += "王\n";
   CommandResult result = RunSort(Options({}), SmallTable(), input);
   EXPECT_EQ(result.exit_code, 2);
-  EXPECT_NE(result.error.find("overflow failure: too many names"), std::string::npos);
+  EXPECT_NE(result.error.find("overflow failure: too many names"),
+            std::string::npos);
   input.pop_back();
   EXPECT_EQ(RunSort(Options({}), SmallTable(), input).exit_code, 0);
 }
@@ -113,7 +134,8 @@ ShellRun Shell(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    out.append(buffer, n);
   int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
@@ -125,13 +147,16 @@ TEST(LorvaneSortCommandTest, ExitStatusAndStreams) {
   EXPECT_EQ(sorted.status, 0);
   EXPECT_EQ(sorted.out, "丁\n王\n");
 
-  ShellRun message = Shell("printf 'Tom' | " + exe + table + " 2>&1 >/dev/null");
+  ShellRun message =
+      Shell("printf 'Tom' | " + exe + table + " 2>&1 >/dev/null");
   EXPECT_EQ(message.status, 1);
   EXPECT_EQ(message.out, "请先输入要排序的人名（必须中文姓名）！\n");
 
-  ShellRun missing = Shell("echo 王 | " + exe + " --data no/such/table.txt 2>&1");
+  ShellRun missing =
+      Shell("echo 王 | " + exe + " --data no/such/table.txt 2>&1");
   EXPECT_EQ(missing.status, 2);
-  EXPECT_NE(missing.out.find("file not found"), std::string::npos) << missing.out;
+  EXPECT_NE(missing.out.find("file not found"), std::string::npos)
+      << missing.out;
 
   ShellRun bad = Shell(exe + " --kind nope 2>&1");
   EXPECT_EQ(bad.status, 2);

@@ -18,7 +18,8 @@ using Slots = std::vector<std::pair<std::u16string, int16_t>>;
 
 Slots SlotsOf(const NameIndex& index) {
   Slots slots;
-  for (const NameIndexEntry& e : index.slots()) slots.push_back({e.IndexChar, e.OrderValue});
+  for (const NameIndexEntry& e : index.slots())
+    slots.push_back({e.IndexChar, e.OrderValue});
   return slots;
 }
 
@@ -28,24 +29,36 @@ TEST(NameIndexTest, RecordsTakeTheirSlots) {
     std::u16string text;
     Slots slots;  // slot 0 included
   } cases[] = {
-      {"CR LF line ends", u"丁\t3\r\n王\t5\r\n", {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
+      {"CR LF line ends",
+       u"丁\t3\r\n王\t5\r\n",
+       {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
       {"CR alone", u"丁\t3\r王\t5\r", {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
       {"LF CR", u"丁\t3\n\r王\t5\n\r", {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
       {"LF alone ends no record", u"丁\t3\n王\t5\n", {{u"", 0}}},
       {"no line end at all", u"丁\t3", {{u"", 0}}},
-      {"last line without a line end is lost", u"丁\t3\r\n王\t5",
+      {"last line without a line end is lost",
+       u"丁\t3\r\n王\t5",
        {{u"", 0}, {u"丁", 3}}},
-      {"blank line keeps an empty slot", u"丁\t3\r\n\r\n王\t5\r\n",
+      {"blank line keeps an empty slot",
+       u"丁\t3\r\n\r\n王\t5\r\n",
        {{u"", 0}, {u"丁", 3}, {u"", 0}, {u"王", 5}}},
       {"one field or three fields keep an empty slot",
-       u"丁3\r\n王\t5\t6\r\n", {{u"", 0}, {u"", 0}, {u"", 0}}},
+       u"丁3\r\n王\t5\t6\r\n",
+       {{u"", 0}, {u"", 0}, {u"", 0}}},
       {"only CR LF", u"\r\n", {{u"", 0}, {u"", 0}}},
       {"empty first field is stored", u"\t7\r\n", {{u"", 0}, {u"", 7}}},
-      {"long first field is stored whole", u"王 \t7\r\n王丁\t8\r\n",
+      {"long first field is stored whole",
+       u"王 \t7\r\n王丁\t8\r\n",
        {{u"", 0}, {u"王 ", 7}, {u"王丁", 8}}},
       {"LF inside a record is dropped", u"丁\n\t3\r\n", {{u"", 0}, {u"丁", 3}}},
-      {"value spellings", u"a\t00012\rb\t-3\rc\t 7 \rd\t+7\re\t32767\rf\t-32768\r",
-       {{u"", 0}, {u"a", 12}, {u"b", -3}, {u"c", 7}, {u"d", 7}, {u"e", 32767},
+      {"value spellings",
+       u"a\t00012\rb\t-3\rc\t 7 \rd\t+7\re\t32767\rf\t-32768\r",
+       {{u"", 0},
+        {u"a", 12},
+        {u"b", -3},
+        {u"c", 7},
+        {u"d", 7},
+        {u"e", 32767},
         {u"f", -32768}}},
   };
   for (const Case& c : cases) {
@@ -116,28 +129,32 @@ TEST(NameIndexTest, AtMost32767Records) {
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.kind(), Failure::Kind::kOverflow);
-    EXPECT_NE(std::string(failure.what()).find("record 32768"), std::string::npos);
+    EXPECT_NE(std::string(failure.what()).find("record 32768"),
+              std::string::npos);
   }
 }
 
 class NameIndexFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("lorvane_index_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                   ->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        std::filesystem::temp_directory_path() /
+        ("lorvane_index_" +
+         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+  std::filesystem::path Write(const std::string& name,
+                              const std::string& bytes) {
     std::filesystem::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
 
-  Failure::Kind LoadFailure(const std::filesystem::path& path, std::string& message) {
+  Failure::Kind LoadFailure(const std::filesystem::path& path,
+                            std::string& message) {
     try {
       LoadNameIndexFile(path);
     } catch (const Failure& failure) {
@@ -153,14 +170,16 @@ class NameIndexFileTest : public ::testing::Test {
 
 TEST_F(NameIndexFileTest, LoadsCodePage936Bytes) {
   // 丁 B6A1, 王 CDF5
-  NameIndex index = LoadNameIndexFile(Write("t.txt", "\xB6\xA1\t3\r\n\xCD\xF5\t5\r\n"));
+  NameIndex index =
+      LoadNameIndexFile(Write("t.txt", "\xB6\xA1\t3\r\n\xCD\xF5\t5\r\n"));
   EXPECT_EQ(index.FindOrderValue(u'丁'), 3);
   EXPECT_EQ(index.FindOrderValue(u'王'), 5);
 }
 
 TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
   std::string message;
-  EXPECT_EQ(LoadFailure(dir_ / "missing.txt", message), Failure::Kind::kFileNotFound);
+  EXPECT_EQ(LoadFailure(dir_ / "missing.txt", message),
+            Failure::Kind::kFileNotFound);
   EXPECT_NE(message.find("missing.txt"), std::string::npos);
   EXPECT_EQ(LoadFailure(dir_ / "no_folder" / "x.txt", message),
             Failure::Kind::kFileNotFound);
@@ -169,7 +188,8 @@ TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
             Failure::Kind::kInvalidBufferBound);
   EXPECT_EQ(LoadFailure(Write("bad.txt", "\xB6\xA1\tabc\r\n"), message),
             Failure::Kind::kConversion);
-  EXPECT_NE(message.find("bad.txt: record 1: value \"abc\""), std::string::npos);
+  EXPECT_NE(message.find("bad.txt: record 1: value \"abc\""),
+            std::string::npos);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 class NameSorterTest : public ::testing::Test {
  protected:
   NameSorterTest() : sorter_(window_, "unused") {
-    sorter_.UseNameIndex(NameIndex::Parse(u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n"));
+    sorter_.UseNameIndex(
+        NameIndex::Parse(u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n"));
   }
 
   // Runs a request on `input` and returns the output area's text.
@@ -34,10 +35,10 @@ TEST_F(NameSorterTest, SuccessfulRequestCallsTheWindowInOrder) {
   window_.input = u"  王丁丁\r\n丁鑫(副)\r\n李  ";
   sorter_.cmdOrder_Click();
   EXPECT_EQ(window_.calls,
-            (std::vector<std::string>{"GetInputText", "SetInputText", "GetInputText",
-                                      "GetInputText", "GetOrderKindIndex",
-                                      "GetSeparatorText", "GetSeparatorText",
-                                      "GetSeparatorText", "SetOutputText"}));
+            (std::vector<std::string>{
+                "GetInputText", "SetInputText", "GetInputText", "GetInputText",
+                "GetOrderKindIndex", "GetSeparatorText", "GetSeparatorText",
+                "GetSeparatorText", "SetOutputText"}));
   EXPECT_EQ(window_.input, u"王丁丁\r\n丁鑫(副)\r\n李");
   EXPECT_EQ(window_.output, u"丁鑫(副)\r\n王丁丁\r\n李\r\n");
   ASSERT_TRUE(sorter_.People().has_value());
@@ -45,11 +46,14 @@ TEST_F(NameSorterTest, SuccessfulRequestCallsTheWindowInOrder) {
 }
 
 TEST_F(NameSorterTest, WorkedExampleInBothKinds) {
-  const std::u16string input = u"王丁丁\r\n王 李（组长）\r\n丁鑫(副)\r\n王李\r\n李\r\n";
+  const std::u16string input =
+      u"王丁丁\r\n王 李（组长）\r\n丁鑫(副)\r\n王李\r\n李\r\n";
   window_.order_kind = 1;
-  EXPECT_EQ(Sort(input), u"丁鑫(副)\r\n王丁丁\r\n王 李（组长）\r\n王李\r\n李\r\n");
+  EXPECT_EQ(Sort(input),
+            u"丁鑫(副)\r\n王丁丁\r\n王 李（组长）\r\n王李\r\n李\r\n");
   window_.order_kind = 0;
-  EXPECT_EQ(Sort(input), u"丁鑫(副)\r\n王 李（组长）\r\n王李\r\n王丁丁\r\n李\r\n");
+  EXPECT_EQ(Sort(input),
+            u"丁鑫(副)\r\n王 李（组长）\r\n王李\r\n王丁丁\r\n李\r\n");
   window_.separator = u"，";
   sorter_.ComSepChar_Click();
   EXPECT_EQ(window_.output, u"丁鑫，王李，王李，王丁丁，李，");
@@ -63,10 +67,13 @@ TEST_F(NameSorterTest, MessagesLeaveTheLastResult) {
   } cases[] = {
       {"empty", u"", u"", u"请先输入要排序的人名！"},
       {"only spaces", u"   ", u"", u"请先输入要排序的人名！"},
-      {"only a line break", u"\r\n", u"\r\n", u"请先输入要排序的人名（必须中文姓名）！"},
-      {"only tabs", u" \t\t ", u"\t\t", u"请先输入要排序的人名（必须中文姓名）！"},
+      {"only a line break", u"\r\n", u"\r\n",
+       u"请先输入要排序的人名（必须中文姓名）！"},
+      {"only tabs", u" \t\t ", u"\t\t",
+       u"请先输入要排序的人名（必须中文姓名）！"},
       {"letters", u"Tom", u"Tom", u"请先输入要排序的人名（必须中文姓名）！"},
-      {"digits and comma", u"12,34", u"12,34", u"请先输入要排序的人名（必须中文姓名）！"},
+      {"digits and comma", u"12,34", u"12,34",
+       u"请先输入要排序的人名（必须中文姓名）！"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -142,7 +149,8 @@ TEST_F(NameSorterTest, LimitsFailWholeAndKeepTheLastResult) {
       {"40,000 names", Lines(40000, false), "the input holds 40000"},
       {"a 40,000-unit name", std::u16string(40000, u'王'),
        "a name is 40000 characters long"},
-      {"（ at 40,000 after ( at 3", u"王丁(" + std::u16string(39996, u'李') + u"（",
+      {"（ at 40,000 after ( at 3",
+       u"王丁(" + std::u16string(39996, u'李') + u"（",
        "first \"（\" at position 40000"},
   };
   for (const Case& c : cases) {
@@ -153,7 +161,8 @@ TEST_F(NameSorterTest, LimitsFailWholeAndKeepTheLastResult) {
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.kind(), Failure::Kind::kOverflow);
-      EXPECT_NE(std::string(failure.what()).find(c.message_part), std::string::npos)
+      EXPECT_NE(std::string(failure.what()).find(c.message_part),
+                std::string::npos)
           << failure.what();
     }
     EXPECT_EQ(window_.input, c.input);
@@ -173,8 +182,8 @@ TEST_F(NameSorterTest, LargestListPasses) {
 }
 
 TEST(NameSorterLoadTest, LoadsFromDataBesideTheProgram) {
-  const std::filesystem::path app = std::filesystem::temp_directory_path() /
-                                    "lorvane_sorter_load_test";
+  const std::filesystem::path app =
+      std::filesystem::temp_directory_path() / "lorvane_sorter_load_test";
   std::filesystem::create_directories(app / "Data");
   std::ofstream(app / "Data" / "NameIndex1.txt", std::ios::binary)
       << "\xB6\xA1\t3\r\n";  // 丁 3

@@ -11,7 +11,8 @@ namespace {
 std::u16string Render(const std::vector<PersonEntry>& people,
                       std::u16string_view separator) {
   std::u16string out;
-  for (size_t i : RenderOrder(people)) AppendRendered(people[i], separator, out);
+  for (size_t i : RenderOrder(people))
+    AppendRendered(people[i], separator, out);
   return out;
 }
 
@@ -41,7 +42,7 @@ TEST(RenderingTest, RanksInOrderWithEachSeparator) {
 
 TEST(RenderingTest, OnlyRanksZeroToCountAreEmitted) {
   const std::vector<PersonEntry> people = {
-      {u"甲", u"甲", {}, 3}, {u"乙", u"乙", {}, 0}, {u"丙", u"丙", {}, 4},
+      {u"甲", u"甲", {}, 3},  {u"乙", u"乙", {}, 0}, {u"丙", u"丙", {}, 4},
       {u"丁", u"丁", {}, -1}, {u"戊", u"戊", {}, 1},
   };
   EXPECT_EQ(Render(people, u"，"), u"乙，戊，甲，丙，");

@@ -24,7 +24,7 @@ namespace {
 // The characters the table must list: every Han ideograph that code page 936
 // encodes in two bytes.
 bool BelongsInTable(char16_t unit) {
-  bool han = unit == u'\u3007' ||                       // 〇
+  bool han = unit == u'\u3007' ||                         // 〇
              (unit >= u'\u3021' && unit <= u'\u3029') ||  // 〡 … 〩
              (unit >= u'\u4E00' && unit <= u'\u9FA5') ||
              (unit >= u'\uF900' && unit <= u'\uFAFF');  // compatibility
