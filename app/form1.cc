@@ -1,0 +1,229 @@
+#include "app/form1.h"
+
+#include <exception>
+#include <utility>
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
+#include <QTextDocument>
+
+#include "app/app_name.h"
+#include "core/failure.h"
+
+namespace lorvane {
+namespace {
+
+// Positions and sizes in pixels at 96 dots per inch; Qt scales them at other
+// densities. Controls in a frame are placed from the frame's outer corner.
+constexpr QRect kImage1(0, 0, 974, 135);  // wider than the window: cut off
+constexpr QRect kFrame1(12, 145, 393, 444);
+constexpr QRect kTxt1(17, 29, 358, 364);
+constexpr QRect kComOrderKind(17, 408, 137, 20);
+constexpr QRect kCmdOrder(237, 403, 136, 31);
+constexpr QRect kFrame2(422, 145, 393, 444);
+constexpr QRect kTxt2(20, 29, 358, 364);
+constexpr QPoint kLabel1(20, 411);  // the label sizes itself to its caption
+constexpr QRect kComSepChar(63, 408, 75, 20);
+
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+std::filesystem::path ToPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString ToQString(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name,
+                             const QRect& geometry) {
+  auto* area = new QPlainTextEdit(frame);
+  area->setObjectName(name);
+  area->setGeometry(geometry);
+  area->setLineWrapMode(QPlainTextEdit::NoWrap);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab walks the controls in their tab order; pasted TABs still arrive.
+  area->setTabChangesFocus(true);
+  return area;
+}
+
+QComboBox* MakeList(QWidget* frame, const char* name, const QRect& geometry,
+                    const QStringList& items) {
+  auto* list = new QComboBox(frame);
+  list->setObjectName(name);
+  list->setGeometry(geometry);
+  list->setEditable(false);
+  list->addItems(items);
+  // addItems selects the first item by itself; the load sequence does that.
+  list->setCurrentIndex(-1);
+  return list;
+}
+
+}  // namespace
+
+Form1::Form1(const QString& app_path, QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint),
+      sorter_(*this, ToPath(app_path)) {
+  setObjectName("Form1");
+  setWindowTitle(kApplicationName);
+  QIcon icon;
+  for (int size : kIconSizes) {
+    icon.addFile(QString(":/lorvane/icon_%1.png").arg(size), QSize(size, size));
+  }
+  setWindowIcon(icon);
+  setFixedSize(kClientWidth, kClientHeight);
+  BuildControls();
+}
+
+void Form1::BuildControls() {
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(kImage1);
+  Image1->setPixmap(QPixmap(":/lorvane/banner.png"));
+  Image1->setScaledContents(true);
+
+  Frame1 = new QGroupBox("排序前", this);
+  Frame1->setObjectName("Frame1");
+  Frame1->setGeometry(kFrame1);
+  Txt1 = MakeTextArea(Frame1, "Txt1", kTxt1);
+  ComOrderKind = MakeList(Frame1, "ComOrderKind", kComOrderKind,
+                          {"姓氏笔画排序", "姓名笔画排序"});
+  cmdOrder = new QPushButton("开始排序", Frame1);
+  cmdOrder->setObjectName("cmdOrder");
+  cmdOrder->setGeometry(kCmdOrder);
+  // Enter in a text area is a new line, never a sort.
+  cmdOrder->setAutoDefault(false);
+  cmdOrder->setDefault(false);
+
+  Frame2 = new QGroupBox("排序后", this);
+  Frame2->setObjectName("Frame2");
+  Frame2->setGeometry(kFrame2);
+  Txt2 = MakeTextArea(Frame2, "Txt2", kTxt2);
+  Label1 = new QLabel("分隔符", Frame2);
+  Label1->setObjectName("Label1");
+  Label1->move(kLabel1);
+  Label1->adjustSize();
+  ComSepChar = MakeList(Frame2, "ComSepChar", kComSepChar,
+                        {"换行符", "制表符", "空格", "，"});
+
+  // The ordering list comes last although it stands in the left frame.
+  setTabOrder(Txt1, cmdOrder);
+  setTabOrder(cmdOrder, Txt2);
+  setTabOrder(Txt2, ComSepChar);
+  setTabOrder(ComSepChar, ComOrderKind);
+  Txt1->setFocus();
+
+  connect(cmdOrder, &QPushButton::clicked, this, &Form1::cmdOrder_Click);
+  // Also fires when the program sets the selection, as the load sequence
+  // does; the ordering list has no handler.
+  connect(ComSepChar, &QComboBox::currentIndexChanged, this,
+          &Form1::ComSepChar_Click);
+}
+
+bool Form1::Load(QString* error) {
+  try {
+    Form_Load();
+    return true;
+  } catch (const std::exception& failure) {
+    if (error) *error = QString::fromUtf8(failure.what());
+    return false;
+  }
+}
+
+void Form1::Form_Load() {
+  ComOrderKind->setCurrentIndex(0);
+  // Runs the separator change at once; with no list yet it shows nothing.
+  ComSepChar->setCurrentIndex(0);
+  sorter_.LoadNameIndex();
+}
+
+void Form1::ShowCentred() {
+  const QRect screen_area = screen()->availableGeometry();
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                  screen_area));
+  show();
+}
+
+void Form1::cmdOrder_Click() {
+  // No exception may leave a Qt slot. The sorter keeps the last result when
+  // a request fails, so the user is told and goes on working.
+  QString problem;
+  try {
+    sorter_.cmdOrder_Click();
+    return;
+  } catch (const Failure& failure) {
+    problem = QString::fromUtf8(failure.what());
+    if (failure.kind() == Failure::Kind::kOverflow) {
+      problem = "输入超出了一次排序的限制。\n" + problem;
+    }
+  } catch (const std::exception& failure) {
+    problem = QString::fromUtf8(failure.what());
+  } catch (...) {
+    problem = "unknown failure";
+  }
+  show_message_(this, {Message::Icon::kCritical, kApplicationName,
+                       "无法完成这次排序。\n" + problem +
+                           "\n\n输入的人名和上一次的排序结果都保持不变。"});
+}
+
+void Form1::ComSepChar_Click() { sorter_.ComSepChar_Click(); }
+
+std::u16string Form1::ReadText(const QPlainTextEdit& area) {
+  // The raw text keeps every character (toPlainText would turn U+00A0 into
+  // a space); blocks are parted by U+2029, a soft line break is U+2028.
+  const QString raw = area.document()->toRawText();
+  std::u16string text;
+  text.reserve(static_cast<size_t>(raw.size()));
+  for (QChar unit : raw) {
+    if (unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator) {
+      text += u"\r\n";
+    } else {
+      text += static_cast<char16_t>(unit.unicode());
+    }
+  }
+  return text;
+}
+
+void Form1::WriteText(QPlainTextEdit& area, const std::u16string& text) {
+  // Qt would make two line breaks of CR LF, one for each.
+  QString qt_text = ToQString(text);
+  qt_text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  area.setPlainText(qt_text);
+}
+
+std::u16string Form1::GetInputText() { return ReadText(*Txt1); }
+
+void Form1::SetInputText(const std::u16string& text) { WriteText(*Txt1, text); }
+
+int16_t Form1::GetOrderKindIndex() {
+  return static_cast<int16_t>(ComOrderKind->currentIndex());
+}
+
+std::u16string Form1::GetSeparatorText() {
+  return ComSepChar->currentText().toStdU16String();
+}
+
+void Form1::SetOutputText(const std::u16string& text) {
+  WriteText(*Txt2, text);
+}
+
+void Form1::ShowInfoMessage(const std::u16string& prompt,
+                            const std::u16string& title) {
+  show_message_(this,
+                {Message::Icon::kInformation, ToQString(title), ToQString(prompt)});
+}
+
+}  // namespace lorvane

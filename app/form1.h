@@ -1,0 +1,92 @@
+// Form1, the program's one window: the input area, the two lists, the button
+// and the output area, laid out in pixels at 96 dots per inch. It binds the
+// six window operations to its controls and routes the button and the
+// separator list to the ordering logic, which it owns with the table.
+#ifndef LORVANE_APP_FORM1_H_
+#define LORVANE_APP_FORM1_H_
+
+#include <string>
+
+#include <QString>
+#include <QWidget>
+
+#include "app/message_box.h"
+#include "core/name_sorter.h"
+#include "core/window_ops.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace lorvane {
+
+class Form1 : public QWidget, public WindowOps {
+  Q_OBJECT
+
+ public:
+  // The client area, fixed: the window cannot be resized.
+  static constexpr int kClientWidth = 827;
+  static constexpr int kClientHeight = 599;
+
+  // Builds the window with its controls; nothing is selected and no table is
+  // loaded yet. `app_path` is the program directory, ending in a separator.
+  explicit Form1(const QString& app_path, QWidget* parent = nullptr);
+
+  // Runs the load sequence once, before the window is first shown. Returns
+  // false when the table cannot be loaded, with the failure (file, record,
+  // problem) in `*error`; the window must then not be shown.
+  bool Load(QString* error);
+
+  // Shows the window centred on its screen.
+  void ShowCentred();
+
+  // Replaces the way message boxes are shown (tests record them).
+  void SetMessageHook(MessageHook hook) { show_message_ = std::move(hook); }
+
+  const NameSorter& sorter() const { return sorter_; }
+
+  // Window operations. Text crosses here: CR LF outside, Qt's own line breaks
+  // inside the text areas.
+  std::u16string GetInputText() override;
+  void SetInputText(const std::u16string& text) override;
+  int16_t GetOrderKindIndex() override;
+  std::u16string GetSeparatorText() override;
+  void SetOutputText(const std::u16string& text) override;
+  void ShowInfoMessage(const std::u16string& prompt,
+                       const std::u16string& title) override;
+
+  // The whole text of a text area with CR LF line breaks, every other
+  // character as it was typed or set.
+  static std::u16string ReadText(const QPlainTextEdit& area);
+  // Replaces the whole text of a text area; CR LF becomes a line break.
+  static void WriteText(QPlainTextEdit& area, const std::u16string& text);
+
+ private:
+  void BuildControls();
+  // The load sequence: first items of both lists, then the table. Throws the
+  // table's failures.
+  void Form_Load();
+  // The button: a sort request. A failure is shown and the program runs on.
+  void cmdOrder_Click();
+  // A new selection in the separator list: the last result again.
+  void ComSepChar_Click();
+
+  NameSorter sorter_;
+  MessageHook show_message_ = ShowModalMessage;
+
+  QLabel* Image1 = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QPlainTextEdit* Txt1 = nullptr;
+  QComboBox* ComOrderKind = nullptr;
+  QPushButton* cmdOrder = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QPlainTextEdit* Txt2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QComboBox* ComSepChar = nullptr;
+};
+
+}  // namespace lorvane
+
+#endif  // LORVANE_APP_FORM1_H_

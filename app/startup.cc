@@ -1,0 +1,43 @@
+#include "app/startup.h"
+
+#include <QFileInfo>
+
+#include "app/app_name.h"
+
+namespace lorvane {
+
+QString AppPathOf(const QString& directory) {
+  if (directory.endsWith(u'/')) return directory;
+  return directory + u'/';
+}
+
+QString DataFilePathOf(const QString& app_path) {
+  return app_path + QStringLiteral("Data/NameIndex1.txt");
+}
+
+bool IsOrdinaryFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() && !info.isHidden();
+}
+
+std::unique_ptr<Form1> OpenMainWindow(const QString& app_path,
+                                      const MessageHook& show_message) {
+  if (!IsOrdinaryFile(DataFilePathOf(app_path))) {
+    show_message(nullptr, {Message::Icon::kNone, kApplicationName,
+                           "找不到排序数据库文件，无法正常运行！"});
+    return nullptr;
+  }
+  auto form = std::make_unique<Form1>(app_path);
+  form->SetMessageHook(show_message);
+  QString failure;
+  if (!form->Load(&failure)) {
+    // The window was never shown: it goes away without a trace.
+    show_message(nullptr, {Message::Icon::kCritical, kApplicationName,
+                           "无法载入排序数据库文件，程序无法运行。\n\n" +
+                               failure});
+    return nullptr;
+  }
+  return form;
+}
+
+}  // namespace lorvane

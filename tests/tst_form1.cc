@@ -1,0 +1,383 @@
+// The real window under Qt Test: start-up in a folder of its own with a small
+// character table (丁 3, 王 5, 李 12), the controls as laid out, requests
+// driven by clicks, and every message box recorded through the hook.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/form1.h"
+#include "app/message_box.h"
+#include "app/startup.h"
+
+using lorvane::Form1;
+using lorvane::Message;
+
+Q_DECLARE_METATYPE(std::u16string)
+
+class tst_Form1 : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init();
+  void cleanup();
+
+  void startUpState();
+  void controlGeometry_data();
+  void controlGeometry();
+  void tabOrderWalksTheControls();
+  void textCrossesWithCrLf_data();
+  void textCrossesWithCrLf();
+  void enterInTextAreaIsNewLineNotSort();
+  void sortByClick_data();
+  void sortByClick();
+  void sortAnsweredWithMessage_data();
+  void sortAnsweredWithMessage();
+  void separatorChangeRendersAtOnce();
+  void separatorChangeBeforeSortChangesNothing();
+  void orderKindWaitsForNextSort();
+  void sortPastLimitKeepsProgramAndResult();
+  void missingTableStopsStartUp_data();
+  void missingTableStopsStartUp();
+  void unloadableTableStopsStartUp_data();
+  void unloadableTableStopsStartUp();
+  void appPathEndsInOneSeparator_data();
+  void appPathEndsInOneSeparator();
+
+ private:
+  // A program folder with Data/ holding `table` (bytes) when given.
+  QString MakeAppPath(QTemporaryDir& dir);
+  std::unique_ptr<Form1> Open(const QString& app_path);
+  template <typename T>
+  T* Find(const char* name) {
+    T* child = form_->findChild<T*>(name);
+    if (!child) qFatal("no control %s", name);
+    return child;
+  }
+  void TypeAndSort(const QString& input);
+  QString Output() { return Find<QPlainTextEdit>("Txt2")->toPlainText(); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<Form1> form_;
+  std::vector<Message> messages_;
+};
+
+QString tst_Form1::MakeAppPath(QTemporaryDir& dir) {
+  return lorvane::AppPathOf(dir.path());
+}
+
+std::unique_ptr<Form1> tst_Form1::Open(const QString& app_path) {
+  return lorvane::OpenMainWindow(
+      app_path, [this](QWidget*, const Message& message) {
+        messages_.push_back(message);
+      });
+}
+
+void tst_Form1::init() {
+  messages_.clear();
+  QVERIFY(dir_.isValid());
+  QVERIFY(QDir(dir_.path()).mkpath("Data"));
+  QFile::remove(dir_.filePath("Data/NameIndex1.txt"));
+  QVERIFY(QFile::copy(LORVANE_TEST_TABLE, dir_.filePath("Data/NameIndex1.txt")));
+  form_ = Open(MakeAppPath(dir_));
+  QVERIFY(form_);
+  QVERIFY(messages_.empty());
+}
+
+void tst_Form1::cleanup() { form_.reset(); }
+
+void tst_Form1::TypeAndSort(const QString& input) {
+  Find<QPlainTextEdit>("Txt1")->setPlainText(input);
+  QTest::mouseClick(Find<QPushButton>("cmdOrder"), Qt::LeftButton);
+}
+
+void tst_Form1::startUpState() {
+  auto* order_kind = Find<QComboBox>("ComOrderKind");
+  auto* separator = Find<QComboBox>("ComSepChar");
+  QStringList kinds, separators;
+  for (int i = 0; i < order_kind->count(); ++i) kinds << order_kind->itemText(i);
+  for (int i = 0; i < separator->count(); ++i) separators << separator->itemText(i);
+  QCOMPARE(kinds, QStringList({"姓氏笔画排序", "姓名笔画排序"}));
+  QCOMPARE(separators, QStringList({"换行符", "制表符", "空格", "，"}));
+  QCOMPARE(order_kind->currentIndex(), 0);
+  QCOMPARE(separator->currentIndex(), 0);
+  QVERIFY(!order_kind->isEditable());
+  QVERIFY(!separator->isEditable());
+
+  QCOMPARE(Find<QPlainTextEdit>("Txt1")->toPlainText(), QString());
+  QCOMPARE(Output(), QString());
+  QVERIFY(!form_->sorter().People().has_value());
+  QCOMPARE(form_->sorter().NameIndex().last_index(), 4);
+
+  QCOMPARE(form_->windowTitle(), QString("Lorvane"));
+  QCOMPARE(Find<QGroupBox>("Frame1")->title(), QString("排序前"));
+  QCOMPARE(Find<QGroupBox>("Frame2")->title(), QString("排序后"));
+  QCOMPARE(Find<QPushButton>("cmdOrder")->text(), QString("开始排序"));
+  QCOMPARE(Find<QLabel>("Label1")->text(), QString("分隔符"));
+  QVERIFY(!Find<QPushButton>("cmdOrder")->isDefault());
+  QVERIFY(!Find<QPushButton>("cmdOrder")->autoDefault());
+
+  // The load sequence is over before the window shows; the focus waits in
+  // the input area.
+  QVERIFY(!form_->isVisible());
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QCOMPARE(form_->focusWidget(), Find<QPlainTextEdit>("Txt1"));
+  QCOMPARE(form_->size(), QSize(827, 599));
+  QCOMPARE(form_->minimumSize(), QSize(827, 599));
+  QCOMPARE(form_->maximumSize(), QSize(827, 599));
+}
+
+void tst_Form1::controlGeometry_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");
+  QTest::newRow("banner, wider than the window") << "Image1" << QRect(0, 0, 974, 135);
+  QTest::newRow("left frame") << "Frame1" << QRect(12, 145, 393, 444);
+  QTest::newRow("input area") << "Txt1" << QRect(17, 29, 358, 364);
+  QTest::newRow("ordering list") << "ComOrderKind" << QRect(17, 408, 137, 20);
+  QTest::newRow("button") << "cmdOrder" << QRect(237, 403, 136, 31);
+  QTest::newRow("right frame") << "Frame2" << QRect(422, 145, 393, 444);
+  QTest::newRow("output area") << "Txt2" << QRect(20, 29, 358, 364);
+  QTest::newRow("separator list") << "ComSepChar" << QRect(63, 408, 75, 20);
+}
+
+void tst_Form1::controlGeometry() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  QWidget* control = form_->findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(control->geometry(), geometry);
+  if (name == "Image1") {
+    const QPixmap banner = static_cast<QLabel*>(control)->pixmap();
+    QCOMPARE(banner.size(), QSize(974, 135));
+  }
+  if (auto* area = qobject_cast<QPlainTextEdit*>(control)) {
+    QCOMPARE(area->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  }
+}
+
+void tst_Form1::tabOrderWalksTheControls() {
+  QStringList walk;
+  QWidget* widget = Find<QPlainTextEdit>("Txt1");
+  for (int step = 0; step < 6; ++step) {
+    walk << widget->objectName();
+    do {
+      widget = widget->nextInFocusChain();
+    } while (!(widget->focusPolicy() & Qt::TabFocus));
+  }
+  QCOMPARE(walk, QStringList({"Txt1", "cmdOrder", "Txt2", "ComSepChar",
+                              "ComOrderKind", "Txt1"}));
+}
+
+void tst_Form1::textCrossesWithCrLf_data() {
+  QTest::addColumn<std::u16string>("text");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("empty") << std::u16string() << QString();
+  QTest::newRow("lines") << std::u16string(u"张三\r\n李四") << QString("张三\n李四");
+  QTest::newRow("line break at both ends")
+      << std::u16string(u"\r\n张三\r\n") << QString("\n张三\n");
+  QTest::newRow("no-break space and tab stay")
+      << std::u16string(u"张\u00A0三\t李四") << QString("张\u00A0三\t李四");
+  QTest::newRow("blank lines") << std::u16string(u"\r\n\r\n") << QString("\n\n");
+}
+
+void tst_Form1::textCrossesWithCrLf() {
+  QFETCH(std::u16string, text);
+  QFETCH(QString, shown);
+  form_->SetInputText(text);
+  QCOMPARE(form_->GetInputText(), text);
+  QCOMPARE(Find<QPlainTextEdit>("Txt1")->document()->blockCount(),
+           static_cast<int>(shown.count('\n')) + 1);
+  form_->SetOutputText(text);
+  QCOMPARE(Form1::ReadText(*Find<QPlainTextEdit>("Txt2")), text);
+}
+
+void tst_Form1::enterInTextAreaIsNewLineNotSort() {
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  auto* input = Find<QPlainTextEdit>("Txt1");
+  input->setPlainText("丁");
+  input->moveCursor(QTextCursor::End);
+  QTest::keyClick(input, Qt::Key_Return);
+  QTest::keyClicks(input, "x");
+  QCOMPARE(form_->GetInputText(), std::u16string(u"丁\r\nx"));
+  QCOMPARE(Output(), QString());
+  QVERIFY(messages_.empty());
+}
+
+void tst_Form1::sortByClick_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("output");
+  // 王李 and 王丁丁 share a surname: the shorter name comes first by surname,
+  // the smaller second character first by whole name.
+  QTest::newRow("by surname") << 0 << "  王丁丁\n王李\n丁  "
+                              << "丁\n王李\n王丁丁\n";
+  QTest::newRow("by whole name") << 1 << "王丁丁\n王李\n丁"
+                                 << "丁\n王丁丁\n王李\n";
+  QTest::newRow("remark stays on its line") << 0 << "李 (主任)\n王"
+                                            << "王\n李 (主任)\n";
+}
+
+void tst_Form1::sortByClick() {
+  QFETCH(int, kind);
+  QFETCH(QString, input);
+  QFETCH(QString, output);
+  Find<QComboBox>("ComOrderKind")->setCurrentIndex(kind);
+  TypeAndSort(input);
+  QCOMPARE(Output(), output);
+  QCOMPARE(Find<QPlainTextEdit>("Txt1")->toPlainText(), input.trimmed());
+  QVERIFY(messages_.empty());
+}
+
+void tst_Form1::sortAnsweredWithMessage_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("prompt");
+  QTest::newRow("empty") << "" << "请先输入要排序的人名！";
+  QTest::newRow("only spaces") << "   " << "请先输入要排序的人名！";
+  QTest::newRow("no Chinese name") << "Tom" << "请先输入要排序的人名（必须中文姓名）！";
+}
+
+void tst_Form1::sortAnsweredWithMessage() {
+  QFETCH(QString, input);
+  QFETCH(QString, prompt);
+  TypeAndSort("李\n丁");
+  TypeAndSort(input);
+  QCOMPARE(messages_.size(), size_t{1});
+  QCOMPARE(messages_[0].icon, Message::Icon::kInformation);
+  QCOMPARE(messages_[0].title, QString("操作提示"));
+  QCOMPARE(messages_[0].text, prompt);
+  QCOMPARE(Output(), QString("丁\n李\n"));  // the last result stays
+}
+
+void tst_Form1::separatorChangeRendersAtOnce() {
+  TypeAndSort("李 (主任)\n丁");
+  auto* separator = Find<QComboBox>("ComSepChar");
+  separator->setCurrentIndex(3);
+  QCOMPARE(Output(), QString("丁，李，"));
+  separator->setCurrentIndex(1);
+  QCOMPARE(Output(), QString("丁\t李\t"));
+  separator->setCurrentIndex(0);
+  QCOMPARE(Output(), QString("丁\n李 (主任)\n"));
+  QVERIFY(messages_.empty());
+}
+
+void tst_Form1::separatorChangeBeforeSortChangesNothing() {
+  auto* output = Find<QPlainTextEdit>("Txt2");
+  output->setPlainText("typed by hand");
+  Find<QComboBox>("ComSepChar")->setCurrentIndex(2);
+  QCOMPARE(output->toPlainText(), QString("typed by hand"));
+  QVERIFY(messages_.empty());
+  QVERIFY(!form_->sorter().People().has_value());
+}
+
+void tst_Form1::orderKindWaitsForNextSort() {
+  TypeAndSort("王丁丁\n王李");
+  QCOMPARE(Output(), QString("王李\n王丁丁\n"));
+  Find<QComboBox>("ComOrderKind")->setCurrentIndex(1);
+  QCOMPARE(Output(), QString("王李\n王丁丁\n"));
+  QTest::mouseClick(Find<QPushButton>("cmdOrder"), Qt::LeftButton);
+  QCOMPARE(Output(), QString("王丁丁\n王李\n"));
+}
+
+void tst_Form1::sortPastLimitKeepsProgramAndResult() {
+  TypeAndSort("李\n丁");
+  QStringList many;
+  for (int i = 0; i < 32768; ++i) many << "王";
+  const QString too_many = many.join('\n');
+  TypeAndSort(too_many);
+
+  QCOMPARE(messages_.size(), size_t{1});
+  QCOMPARE(messages_[0].icon, Message::Icon::kCritical);
+  QCOMPARE(messages_[0].title, QString("Lorvane"));
+  QVERIFY2(messages_[0].text.contains("32767"), qPrintable(messages_[0].text));
+  QCOMPARE(Output(), QString("丁\n李\n"));
+  QCOMPARE(form_->sorter().People()->size(), size_t{2});
+  QCOMPARE(Find<QPlainTextEdit>("Txt1")->toPlainText(), too_many);
+
+  // The window goes on working.
+  many.removeLast();
+  TypeAndSort(many.join('\n'));
+  QCOMPARE(form_->sorter().People()->size(), size_t{32767});
+  QCOMPARE(messages_.size(), size_t{1});
+}
+
+void tst_Form1::missingTableStopsStartUp_data() {
+  QTest::addColumn<QString>("make");
+  QTest::newRow("no Data folder") << "";
+  QTest::newRow("Data folder without the table") << "Data";
+  QTest::newRow("the table is a directory") << "Data/NameIndex1.txt";
+}
+
+void tst_Form1::missingTableStopsStartUp() {
+  QFETCH(QString, make);
+  QTemporaryDir dir;
+  if (!make.isEmpty()) QVERIFY(QDir(dir.path()).mkpath(make));
+  messages_.clear();
+  QVERIFY(!Open(MakeAppPath(dir)));
+  QCOMPARE(messages_.size(), size_t{1});
+  QCOMPARE(messages_[0].icon, Message::Icon::kNone);
+  QCOMPARE(messages_[0].title, QString("Lorvane"));
+  QCOMPARE(messages_[0].text, QString("找不到排序数据库文件，无法正常运行！"));
+}
+
+void tst_Form1::unloadableTableStopsStartUp_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QStringList>("named");
+  // 王 is CD F5 in code page 936.
+  QTest::newRow("value not a number")
+      << QByteArray("\xb6\xa1\t3\r\n\xcd\xf5\tabc\r\n")
+      << QStringList({"NameIndex1.txt", "record 2", "\"abc\"", "not a number"});
+  QTest::newRow("value past 16 bits")
+      << QByteArray("\xcd\xf5\t40000\r\n")
+      << QStringList({"NameIndex1.txt", "record 1", "40000"});
+  QTest::newRow("empty file") << QByteArray()
+                              << QStringList({"NameIndex1.txt", "empty"});
+}
+
+void tst_Form1::unloadableTableStopsStartUp() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QStringList, named);
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkpath("Data"));
+  QFile table(dir.filePath("Data/NameIndex1.txt"));
+  QVERIFY(table.open(QIODevice::WriteOnly));
+  table.write(bytes);
+  table.close();
+  messages_.clear();
+  QVERIFY(!Open(MakeAppPath(dir)));
+  QCOMPARE(messages_.size(), size_t{1});
+  QCOMPARE(messages_[0].icon, Message::Icon::kCritical);
+  QCOMPARE(messages_[0].title, QString("Lorvane"));
+  for (const QString& part : named) {
+    QVERIFY2(messages_[0].text.contains(part), qPrintable(messages_[0].text));
+  }
+}
+
+void tst_Form1::appPathEndsInOneSeparator_data() {
+  QTest::addColumn<QString>("directory");
+  QTest::addColumn<QString>("app_path");
+  QTest::newRow("ordinary directory") << "/opt/lorvane" << "/opt/lorvane/";
+  QTest::newRow("root") << "/" << "/";
+}
+
+void tst_Form1::appPathEndsInOneSeparator() {
+  QFETCH(QString, directory);
+  QFETCH(QString, app_path);
+  QCOMPARE(lorvane::AppPathOf(directory), app_path);
+  QCOMPARE(lorvane::DataFilePathOf(app_path), app_path + "Data/NameIndex1.txt");
+}
+
+QTEST_MAIN(tst_Form1)
+#include "tst_form1.moc"
