@@ -1,8 +1,5 @@
 #include "app/form1.h"
 
-#include <exception>
-#include <utility>
-
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -15,6 +12,8 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTextDocument>
+#include <exception>
+#include <utility>
 
 #include "app/app_name.h"
 #include "core/failure.h"
@@ -72,10 +71,10 @@ QComboBox* MakeList(QWidget* frame, const char* name, const QRect& geometry,
 }  // namespace
 
 Form1::Form1(const QString& app_path, QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       sorter_(*this, ToPath(app_path)) {
   setObjectName("Form1");
   setWindowTitle(kApplicationName);
@@ -222,8 +221,8 @@ void Form1::SetOutputText(const std::u16string& text) {
 
 void Form1::ShowInfoMessage(const std::u16string& prompt,
                             const std::u16string& title) {
-  show_message_(this,
-                {Message::Icon::kInformation, ToQString(title), ToQString(prompt)});
+  show_message_(
+      this, {Message::Icon::kInformation, ToQString(title), ToQString(prompt)});
 }
 
 }  // namespace lorvane

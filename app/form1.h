@@ -5,10 +5,9 @@
 #ifndef LORVANE_APP_FORM1_H_
 #define LORVANE_APP_FORM1_H_
 
-#include <string>
-
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "app/message_box.h"
 #include "core/name_sorter.h"

@@ -1,10 +1,9 @@
 // Start-up of the Lorvane window: finds the program directory, refuses to
 // start without the character order table, and otherwise shows the window.
-#include <memory>
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <memory>
 
 #include "app/app_name.h"
 #include "app/form1.h"

@@ -4,9 +4,8 @@
 #ifndef LORVANE_APP_MESSAGE_BOX_H_
 #define LORVANE_APP_MESSAGE_BOX_H_
 
-#include <functional>
-
 #include <QString>
+#include <functional>
 
 class QWidget;
 

@@ -32,9 +32,9 @@ std::unique_ptr<Form1> OpenMainWindow(const QString& app_path,
   QString failure;
   if (!form->Load(&failure)) {
     // The window was never shown: it goes away without a trace.
-    show_message(nullptr, {Message::Icon::kCritical, kApplicationName,
-                           "无法载入排序数据库文件，程序无法运行。\n\n" +
-                               failure});
+    show_message(nullptr,
+                 {Message::Icon::kCritical, kApplicationName,
+                  "无法载入排序数据库文件，程序无法运行。\n\n" + failure});
     return nullptr;
   }
   return form;

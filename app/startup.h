@@ -4,9 +4,8 @@
 #ifndef LORVANE_APP_STARTUP_H_
 #define LORVANE_APP_STARTUP_H_
 
-#include <memory>
-
 #include <QString>
+#include <memory>
 
 #include "app/form1.h"
 #include "app/message_box.h"

@@ -1,10 +1,6 @@
 // The real window under Qt Test: start-up in a folder of its own with a small
 // character table (丁 3, 王 5, 李 12), the controls as laid out, requests
 // driven by clicks, and every message box recorded through the hook.
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +10,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/message_box.h"
@@ -76,10 +75,10 @@ QString tst_Form1::MakeAppPath(QTemporaryDir& dir) {
 }
 
 std::unique_ptr<Form1> tst_Form1::Open(const QString& app_path) {
-  return lorvane::OpenMainWindow(
-      app_path, [this](QWidget*, const Message& message) {
-        messages_.push_back(message);
-      });
+  return lorvane::OpenMainWindow(app_path,
+                                 [this](QWidget*, const Message& message) {
+                                   messages_.push_back(message);
+                                 });
 }
 
 void tst_Form1::init() {
@@ -87,7 +86,8 @@ void tst_Form1::init() {
   QVERIFY(dir_.isValid());
   QVERIFY(QDir(dir_.path()).mkpath("Data"));
   QFile::remove(dir_.filePath("Data/NameIndex1.txt"));
-  QVERIFY(QFile::copy(LORVANE_TEST_TABLE, dir_.filePath("Data/NameIndex1.txt")));
+  QVERIFY(
+      QFile::copy(LORVANE_TEST_TABLE, dir_.filePath("Data/NameIndex1.txt")));
   form_ = Open(MakeAppPath(dir_));
   QVERIFY(form_);
   QVERIFY(messages_.empty());
@@ -104,8 +104,10 @@ void tst_Form1::startUpState() {
   auto* order_kind = Find<QComboBox>("ComOrderKind");
   auto* separator = Find<QComboBox>("ComSepChar");
   QStringList kinds, separators;
-  for (int i = 0; i < order_kind->count(); ++i) kinds << order_kind->itemText(i);
-  for (int i = 0; i < separator->count(); ++i) separators << separator->itemText(i);
+  for (int i = 0; i < order_kind->count(); ++i)
+    kinds << order_kind->itemText(i);
+  for (int i = 0; i < separator->count(); ++i)
+    separators << separator->itemText(i);
   QCOMPARE(kinds, QStringList({"姓氏笔画排序", "姓名笔画排序"}));
   QCOMPARE(separators, QStringList({"换行符", "制表符", "空格", "，"}));
   QCOMPARE(order_kind->currentIndex(), 0);
@@ -140,7 +142,8 @@ void tst_Form1::startUpState() {
 void tst_Form1::controlGeometry_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("geometry");
-  QTest::newRow("banner, wider than the window") << "Image1" << QRect(0, 0, 974, 135);
+  QTest::newRow("banner, wider than the window")
+      << "Image1" << QRect(0, 0, 974, 135);
   QTest::newRow("left frame") << "Frame1" << QRect(12, 145, 393, 444);
   QTest::newRow("input area") << "Txt1" << QRect(17, 29, 358, 364);
   QTest::newRow("ordering list") << "ComOrderKind" << QRect(17, 408, 137, 20);
@@ -184,12 +187,14 @@ void tst_Form1::textCrossesWithCrLf_data() {
   QTest::addColumn<std::u16string>("text");
   QTest::addColumn<QString>("shown");
   QTest::newRow("empty") << std::u16string() << QString();
-  QTest::newRow("lines") << std::u16string(u"张三\r\n李四") << QString("张三\n李四");
+  QTest::newRow("lines") << std::u16string(u"张三\r\n李四")
+                         << QString("张三\n李四");
   QTest::newRow("line break at both ends")
       << std::u16string(u"\r\n张三\r\n") << QString("\n张三\n");
   QTest::newRow("no-break space and tab stay")
       << std::u16string(u"张\u00A0三\t李四") << QString("张\u00A0三\t李四");
-  QTest::newRow("blank lines") << std::u16string(u"\r\n\r\n") << QString("\n\n");
+  QTest::newRow("blank lines")
+      << std::u16string(u"\r\n\r\n") << QString("\n\n");
 }
 
 void tst_Form1::textCrossesWithCrLf() {
@@ -244,9 +249,12 @@ void tst_Form1::sortByClick() {
 void tst_Form1::sortAnsweredWithMessage_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("prompt");
-  QTest::newRow("empty") << "" << "请先输入要排序的人名！";
-  QTest::newRow("only spaces") << "   " << "请先输入要排序的人名！";
-  QTest::newRow("no Chinese name") << "Tom" << "请先输入要排序的人名（必须中文姓名）！";
+  QTest::newRow("empty") << ""
+                         << "请先输入要排序的人名！";
+  QTest::newRow("only spaces") << "   "
+                               << "请先输入要排序的人名！";
+  QTest::newRow("no Chinese name") << "Tom"
+                                   << "请先输入要排序的人名（必须中文姓名）！";
 }
 
 void tst_Form1::sortAnsweredWithMessage() {
@@ -342,8 +350,8 @@ void tst_Form1::unloadableTableStopsStartUp_data() {
   QTest::newRow("value past 16 bits")
       << QByteArray("\xcd\xf5\t40000\r\n")
       << QStringList({"NameIndex1.txt", "record 1", "40000"});
-  QTest::newRow("empty file") << QByteArray()
-                              << QStringList({"NameIndex1.txt", "empty"});
+  QTest::newRow("empty file")
+      << QByteArray() << QStringList({"NameIndex1.txt", "empty"});
 }
 
 void tst_Form1::unloadableTableStopsStartUp() {
@@ -368,8 +376,10 @@ void tst_Form1::unloadableTableStopsStartUp() {
 void tst_Form1::appPathEndsInOneSeparator_data() {
   QTest::addColumn<QString>("directory");
   QTest::addColumn<QString>("app_path");
-  QTest::newRow("ordinary directory") << "/opt/lorvane" << "/opt/lorvane/";
-  QTest::newRow("root") << "/" << "/";
+  QTest::newRow("ordinary directory") << "/opt/lorvane"
+                                      << "/opt/lorvane/";
+  QTest::newRow("root") << "/"
+                        << "/";
 }
 
 void tst_Form1::appPathEndsInOneSeparator() {
