@@ -1,0 +1,124 @@
+// Fuzzes lorvane-sort's argument and UTF-8 handling: ParseOptions on
+// arbitrary arguments, then RunSort on arbitrary input bytes with a small
+// fixed table. The command must answer every input with exit status 0, 1 or
+// 2, print only well-formed UTF-8, and refuse exactly the input that is not
+// well-formed UTF-8 (judged here by a checker of its own).
+//
+// Input layout: byte 0 mod 8 is the number of arguments, each ended by a NUL
+// byte; the bytes after the last argument are the input text. No file is
+// read: --data and input file names are parsed but not opened.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/sort_command.h"
+#include "core/name_index.h"
+#include "core/utf.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+// Well-formed UTF-8 as the Unicode Standard's table 3-7 lists it: shortest
+// forms only, no surrogates, nothing above U+10FFFF.
+bool IsWellFormedUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    size_t extra;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      extra = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      extra = 2;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      extra = 3;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + extra >= s.size()) return false;  // cut short
+    for (size_t k = 1; k <= extra; ++k) {
+      const unsigned char c = static_cast<unsigned char>(s[i + k]);
+      if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+const lorvane::NameIndex& Table() {
+  static const lorvane::NameIndex table = lorvane::NameIndex::Parse(
+      u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n负\t-5\r\n");
+  return table;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1,
+                               size - 1);
+  std::vector<std::string> args;
+  size_t at = 0;
+  for (int n = data[0] % 8; n > 0; --n) {
+    size_t end = bytes.find('\0', at);
+    if (end == std::string_view::npos) break;
+    args.emplace_back(bytes.substr(at, end - at));
+    at = end + 1;
+  }
+  const std::string_view input = bytes.substr(at);
+
+  lorvane::ParsedOptions parsed = lorvane::ParseOptions(args);
+  if (!parsed.options) {
+    FUZZ_CHECK(!parsed.error.empty());
+    return 0;
+  }
+  const lorvane::SortOptions& options = *parsed.options;
+  FUZZ_CHECK(options.order_kind == 0 || options.order_kind == 1);
+  if (options.help) return 0;
+
+  const bool well_formed = IsWellFormedUtf8(input);
+  if (well_formed) {
+    std::optional<std::u16string> text = lorvane::Utf8ToUtf16(input);
+    FUZZ_CHECK(text.has_value());
+    // The conversion is exact: back to UTF-8 it gives the same bytes.
+    FUZZ_CHECK(lorvane::Utf16ToUtf8(*text) == input);
+    if (!lorvane::fuzz::KeysFitBudget(lorvane::ToCrLf(*text))) return 0;
+  }
+
+  lorvane::CommandResult result = lorvane::RunSort(options, Table(), input);
+  switch (result.exit_code) {
+    case 0:
+      FUZZ_CHECK(result.error.empty());
+      FUZZ_CHECK(IsWellFormedUtf8(result.output));
+      // Without --raw every line ends in LF alone.
+      if (!options.raw)
+        FUZZ_CHECK(result.output.find('\r') == std::string::npos);
+      break;
+    case 1:
+      FUZZ_CHECK(result.output.empty());
+      FUZZ_CHECK(result.error == "请先输入要排序的人名！" ||
+                 result.error == "请先输入要排序的人名（必须中文姓名）！");
+      break;
+    case 2:
+      FUZZ_CHECK(result.output.empty());
+      FUZZ_CHECK(
+          result.error.rfind("overflow failure: ", 0) == 0 ||
+          (!well_formed && result.error == "the input is not valid UTF-8"));
+      break;
+    default:
+      FUZZ_CHECK(false);
+  }
+  FUZZ_CHECK(well_formed || result.exit_code == 2);
+  return 0;
+}
