@@ -40,9 +40,9 @@ void BM_IcuStrokeSortKeys(benchmark::State& state) {
     lines.emplace_back(line.data(), static_cast<int32_t>(line.size()));
   }
 
-  std::vector<std::string> keys(lines.size());
-  std::vector<size_t> order(lines.size());
   for (auto _ : state) {
+    std::vector<std::string> keys(lines.size());
+    std::vector<size_t> order(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
       uint8_t buffer[256];
       int32_t length = collator->getSortKey(lines[i], buffer, sizeof buffer);
