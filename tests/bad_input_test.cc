@@ -1,0 +1,218 @@
+// Bad input, end to end: each case runs lorvane-sort with --data on a table
+// written to a temporary folder and the input on standard input, and states
+// what the user gets: the exit status, the output and the message. A run that
+// fails prints no partial result, and the command never changes its files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace lorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The table of the tests in code page 936: 丁 3, 王 5, 李 12, 王 40.
+const std::string kDing = "\xB6\xA1", kWang = "\xCD\xF5", kLi = "\xC0\xEE";
+const std::string kTable = kDing + "\t3\r\n" + kWang + "\t5\r\n" + kLi +
+                           "\t12\r\n" + kWang + "\t40\r\n";
+// Three names whose order tells which table was used: with it 丁 王 李; with
+// no character listed, by code unit, 丁 李 王.
+const std::string kNames = "王\n李\n丁\n";
+const std::string kSorted = "丁\n王\n李\n";
+
+const std::string kPromptEmpty = "请先输入要排序的人名！\n";
+const std::string kPromptNoNames = "请先输入要排序的人名（必须中文姓名）！\n";
+const std::string kNotUtf8 = "lorvane-sort: the input is not valid UTF-8\n";
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// `count` names "王丁" on lines of their own.
+std::string Lines(int count, bool final_break) {
+  std::string text = Repeat("王丁\n", count);
+  if (!final_break) text.pop_back();
+  return text;
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+class BadInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("lorvane_bad_input_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Write(const std::string& name, const std::string& bytes) {
+    fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // Runs the command on `input` with the table at `table`; checks that a
+  // failure prints nothing on standard output and that no file was changed.
+  Outcome Run(const fs::path& table, const std::string& input,
+              const std::string& args = "") {
+    const fs::path in = Write("input.txt", input);
+    const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
+    const bool table_is_file = fs::is_regular_file(table);
+    const std::string table_before = table_is_file ? Read(table) : "";
+    const std::string command = std::string(LORVANE_SORT_EXE) + " --data '" +
+                                table.string() + "' " + args + " < '" +
+                                in.string() + "' > '" + out.string() +
+                                "' 2> '" + err.string() + "'";
+    const int raw_status = std::system(command.c_str());
+    Outcome outcome;
+    outcome.status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
+    outcome.out = Read(out);
+    outcome.err = Read(err);
+    if (outcome.status != 0) {
+      EXPECT_EQ(outcome.out, "") << "a failed run printed a result";
+    }
+    EXPECT_EQ(Read(in), input) << "the input file changed";
+    if (table_is_file) {
+      EXPECT_EQ(Read(table), table_before) << "the table changed";
+    }
+    return outcome;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BadInputTest, BadInputText) {
+  struct Case {
+    const char* label;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;  // the whole of standard error, or a part of it
+  } cases[] = {
+      {"empty input", "", 1, "", kPromptEmpty},
+      {"only spaces", "     ", 1, "", kPromptEmpty},
+      {"only line breaks", "\n\n\n", 1, "", kPromptNoNames},
+      {"only CR LF line breaks", "\r\n\r\n", 1, "", kPromptNoNames},
+      {"32,767 names pass", Lines(32767, false), 0, Lines(32767, true), ""},
+      {"32,768 pieces: 32,767 names and a final line break", Lines(32767, true),
+       2, "",
+       "overflow failure: too many names: at most 32767 can be sorted at once, "
+       "and the input holds 32767 lines of names followed by a line break"},
+      {"32,768 names", Lines(32768, false), 2, "",
+       "overflow failure: too many names: at most 32767 can be sorted at once, "
+       "and the input holds 32768"},
+      {"40,000 names", Lines(40000, true), 2, "",
+       "the input holds 40000 lines"},
+      {"a 40,000-unit name", Repeat("王", 40000), 2, "",
+       "overflow failure: a name is 40000 characters long, at most 32767"},
+      {"（ at position 40,000 after ( at 3",
+       "王丁(" + Repeat("李", 39996) + "（", 2, "",
+       "overflow failure: a name has its first \"（\" at position 40000"},
+      {"invalid UTF-8: a cut sequence", "王\xE4\xB8", 2, "", kNotUtf8},
+      {"invalid UTF-8: a byte that never starts one", "\xFF王", 2, "",
+       kNotUtf8},
+      {"invalid UTF-8: an overlong form", "王\xC0\xAF", 2, "", kNotUtf8},
+      {"a lone surrogate, ED A0 80", "王\xED\xA0\x80丁", 2, "", kNotUtf8},
+  };
+  const fs::path table = Write("table.txt", kTable);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Outcome outcome = Run(table, c.input);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    if (c.status == 2) {
+      EXPECT_EQ(outcome.err.rfind("lorvane-sort: ", 0), 0u) << outcome.err;
+      EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
+    } else {
+      EXPECT_EQ(outcome.err, c.err);
+    }
+  }
+}
+
+TEST_F(BadInputTest, BadTables) {
+  struct Case {
+    const char* label;
+    std::string table;  // the file's bytes
+    int status;
+    std::string out;
+    // For a table that cannot be loaded: the failure and what it says after
+    // the file's name.
+    std::string failure, detail;
+  } cases[] = {
+      {"empty table", "", 2, "", "invalid buffer bound", "the file is empty"},
+      // EF BB BF decode as code page 936 characters and join the first
+      // record, so 丁 is not listed and sorts after 王 (5), before 李 (12).
+      {"starts with a byte-order mark", "\xEF\xBB\xBF" + kTable, 0,
+       "王\n丁\n李\n", "", ""},
+      {"LF line ends only: no records",
+       kDing + "\t3\n" + kWang + "\t5\n" + kLi + "\t12\n", 0, "丁\n李\n王\n",
+       "", ""},
+      {"32,767 records load", kTable + Repeat("\r\n", 32763), 0, kSorted, "",
+       ""},
+      {"a 32,768th record", kTable + Repeat("\r\n", 32764), 2, "",
+       "overflow failure",
+       "record 32768: the table holds more than 32767 records"},
+      {"value 32768", kTable + kDing + "\t32768\r\n", 2, "", "overflow failure",
+       "record 5: value \"32768\" is outside -32768..32767"},
+      {"value -32769", kTable + kDing + "\t-32769\r\n", 2, "",
+       "overflow failure",
+       "record 5: value \"-32769\" is outside -32768..32767"},
+      {"value abc", kDing + "\t3\r\n" + kWang + "\tabc\r\n", 2, "",
+       "conversion failure", "record 2: value \"abc\" is not a number"},
+      // A lead byte without its second byte, before a TAB, a CR and at the
+      // very end: no failure, and no record end is swallowed.
+      {"bytes that are not code page 936",
+       "\x81\t1\r\n\x81\r\n" + kTable + "\x81\x7F\t2\r\n\xB6", 0, kSorted, "",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path table = Write("table.txt", c.table);
+    Outcome outcome = Run(table, kNames);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    if (c.failure.empty()) {
+      EXPECT_EQ(outcome.err, "");
+    } else {
+      // The message names the command, the failure, the file and the record.
+      EXPECT_EQ(outcome.err,
+                "lorvane-sort: cannot load the character table: " + c.failure +
+                    ": " + table.string() + ": " + c.detail + "\n");
+    }
+  }
+}
+
+TEST_F(BadInputTest, TableThatIsADirectory) {
+  const fs::path folder = dir_ / "Data";
+  fs::create_directories(folder);
+  Outcome outcome = Run(folder, kNames);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err,
+            "lorvane-sort: cannot load the character table: "
+            "file not found: " +
+                folder.string() + ": no such file\n");
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
+}  // namespace
+}  // namespace lorvane
