@@ -72,16 +72,17 @@ class BadInputTest : public ::testing::Test {
 
   // Runs the command on `input` with the table at `table`; checks that a
   // failure prints nothing on standard output and that no file was changed.
+  // `shell_prefix` runs before the command in the same shell (a ulimit).
   Outcome Run(const fs::path& table, const std::string& input,
-              const std::string& args = "") {
+              const std::string& shell_prefix = "") {
     const fs::path in = Write("input.txt", input);
     const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
     const bool table_is_file = fs::is_regular_file(table);
     const std::string table_before = table_is_file ? Read(table) : "";
-    const std::string command = std::string(LORVANE_SORT_EXE) + " --data '" +
-                                table.string() + "' " + args + " < '" +
-                                in.string() + "' > '" + out.string() +
-                                "' 2> '" + err.string() + "'";
+    const std::string command = shell_prefix + LORVANE_SORT_EXE + " --data '" +
+                                table.string() + "' < '" + in.string() +
+                                "' > '" + out.string() + "' 2> '" +
+                                err.string() + "'";
     const int raw_status = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
@@ -212,6 +213,24 @@ TEST_F(BadInputTest, TableThatIsADirectory) {
             "file not found: " +
                 folder.string() + ": no such file\n");
   EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// The keys of a request take about entries x longest name x 10 bytes: 2,000
+// names beside one of 20,000 units need 400 MB, and 32,767 names beside one
+// of 32,767 units, an input of 230 KB, need 10 GB. When memory runs out the
+// command must fail like any other limit (exit 2, a message, no output), not
+// abort. Disabled until the command answers std::bad_alloc; enable it with
+// that fix.
+TEST_F(BadInputTest, DISABLED_OutOfMemoryIsAFailure) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer does not run under an address-space limit";
+#endif
+  const std::string input = Repeat("王丁\n", 2000) + Repeat("王", 20000);
+  Outcome outcome =
+      Run(Write("table.txt", kTable), input, "ulimit -v 300000; exec ");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err.rfind("lorvane-sort: ", 0), 0u) << outcome.err;
 }
 
 }  // namespace
