@@ -26,6 +26,8 @@ def table_seeds():
         "invalid_cp936": b"\xFF\t1\r\n\x81\r\n" + gbk("丁\t3\r\n") + b"\x81\x7F\t2\r\n\xB6",
         "not_a_number": gbk("丁\t3\r\n王\tabc\r\n"),
         "out_of_range": gbk("丁\t32768\r\n"),
+        # One record short of the limit, so that one more CR passes it.
+        "record_limit": gbk("丁\t3") + b"\r" * 32767,
     }
 
 
