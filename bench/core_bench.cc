@@ -22,7 +22,7 @@ std::vector<PersonEntry> EntriesOf(const std::u16string& text) {
   const std::u16string names = ExtractNamesFrom(text);
   std::vector<PersonEntry> people;
   for (std::u16string_view piece : SplitAtLineBreaks(names)) {
-    if (!piece.empty()) people.push_back({std::u16string(piece), {}, {}, 0});
+    if (!piece.empty()) people.push_back({std::u16string(piece), {}, 0});
   }
   return people;
 }

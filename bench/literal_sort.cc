@@ -80,7 +80,7 @@ void LiteralSorter::RankPeople() {
 
   // Pass 1: clean names and the longest one.
   int16_t longest = 0;
-  for (PersonEntry& entry : people_) {
+  for (LiteralEntry& entry : people_) {
     const size_t ascii = entry.RawText.find(u'(');
     const size_t full = entry.RawText.find(u'（');
     const size_t a = ascii == std::u16string::npos ? 0 : ascii + 1;
@@ -103,7 +103,7 @@ void LiteralSorter::RankPeople() {
   }
 
   // Pass 2: keys, one table search per character.
-  for (PersonEntry& entry : people_) {
+  for (LiteralEntry& entry : people_) {
     entry.SortKey.clear();
     for (int k = 1; k <= longest; ++k) {
       if (static_cast<size_t>(k) <= entry.CleanName.size()) {
@@ -125,9 +125,9 @@ void LiteralSorter::RankPeople() {
   }
 
   // Pass 3: every key against every key.
-  for (PersonEntry& entry : people_) {
+  for (LiteralEntry& entry : people_) {
     int16_t n = 1;
-    for (const PersonEntry& other : people_) {
+    for (const LiteralEntry& other : people_) {
       if (other.SortKey < entry.SortKey) ++n;
     }
     entry.Rank = n;
@@ -138,7 +138,7 @@ void LiteralSorter::ShowResult() {
   std::u16string result;
   const size_t n = people_.size();
   for (size_t v = 0; v <= n; ++v) {
-    for (const PersonEntry& entry : people_) {
+    for (const LiteralEntry& entry : people_) {
       if (static_cast<size_t>(entry.Rank) != v) continue;
       const std::u16string separator = window_.GetSeparatorText();
       if (separator == u"换行符") {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/name_index.h"
-#include "core/person_entry.h"
 #include "core/window_ops.h"
 
 namespace lorvane::bench {
@@ -28,6 +27,14 @@ class LiteralIndex {
   std::vector<NameIndexEntry> slots_;
 };
 
+// One person as the word-for-word request keeps it, key text included.
+struct LiteralEntry {
+  std::u16string RawText;
+  std::u16string CleanName;
+  std::u16string SortKey;
+  int16_t Rank = 0;
+};
+
 class LiteralSorter {
  public:
   LiteralSorter(WindowOps& window, const LiteralIndex& index)
@@ -37,7 +44,7 @@ class LiteralSorter {
   // failure past 32,767 pieces, like the program.
   void cmdOrder_Click();
 
-  const std::vector<PersonEntry>& People() const { return people_; }
+  const std::vector<LiteralEntry>& People() const { return people_; }
 
  private:
   std::u16string ExtractNames();
@@ -46,7 +53,7 @@ class LiteralSorter {
 
   WindowOps& window_;
   const LiteralIndex& index_;
-  std::vector<PersonEntry> people_;
+  std::vector<LiteralEntry> people_;
 };
 
 }  // namespace lorvane::bench

@@ -40,21 +40,22 @@ int EncodedLength(UConverter* converter, char16_t unit) {
   return U_FAILURE(status) ? 0 : length;
 }
 
-enum : uint8_t { kUnknown = 0, kSingle = 1, kDouble = 2 };
-
 }  // namespace
 
-bool IsDoubleByte(char16_t unit) {
-  // Names are mostly made of a few thousand characters, so each unit is
-  // converted the first time it is asked about rather than all 65,536 up front.
-  static std::array<uint8_t, 65536> classes{};
+namespace cp936_internal {
+
+// Names are mostly made of a few thousand characters, so each unit is
+// converted when first met rather than all 65,536 up front.
+std::array<uint8_t, 65536> unit_classes{};
+
+bool ClassifyUnit(char16_t unit) {
   static ConverterPtr converter = OpenGbk();
-  uint8_t& cls = classes[unit];
-  if (cls == kUnknown) {
-    cls = EncodedLength(converter.get(), unit) == 2 ? kDouble : kSingle;
-  }
-  return cls == kDouble;
+  const bool double_byte = EncodedLength(converter.get(), unit) == 2;
+  unit_classes[unit] = double_byte ? 2 : 1;
+  return double_byte;
 }
+
+}  // namespace cp936_internal
 
 std::u16string DecodeCp936(std::string_view bytes) {
   if (bytes.empty()) return {};

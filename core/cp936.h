@@ -4,15 +4,29 @@
 #ifndef LORVANE_CORE_CP936_H_
 #define LORVANE_CORE_CP936_H_
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lorvane {
 
+namespace cp936_internal {
+// 0 while a unit has not been converted yet, then 1 single-byte or
+// unencodable, 2 double-byte.
+extern std::array<uint8_t, 65536> unit_classes;
+bool ClassifyUnit(char16_t unit);
+}  // namespace cp936_internal
+
 // True when code page 936 encodes `unit` in two bytes. A unit it cannot
 // encode, a lone surrogate included, is not double-byte. Each unit is
-// converted once and remembered, so repeated tests cost a table look-up.
-bool IsDoubleByte(char16_t unit);
+// converted the first time it is asked about and remembered, so a test costs
+// one table look-up; the first tests are not safe to run on several threads
+// at once.
+inline bool IsDoubleByte(char16_t unit) {
+  const uint8_t known = cp936_internal::unit_classes[unit];
+  return known != 0 ? known == 2 : cp936_internal::ClassifyUnit(unit);
+}
 
 // Decodes `bytes` in one piece. No byte-order mark is recognised; a byte
 // sequence that is not valid code page 936 becomes U+FFFD. Never fails.

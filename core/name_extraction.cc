@@ -7,26 +7,16 @@ namespace lorvane {
 std::u16string ExtractNamesFrom(std::u16string_view text) {
   std::u16string result;
   result.reserve(text.size() + 2);
-  // The current name is the run of name units that ends at `i`; it is copied
-  // to the result as a whole when a separating unit or the end is reached.
-  size_t name_start = 0;
-  auto flush = [&](size_t end, bool line_break) {
-    if (end == name_start) return;
-    for (size_t k = name_start; k < end; ++k) {
-      result.push_back(text[k] == u'\u3000' ? u' ' : text[k]);
-    }
-    if (line_break) result.append(u"\r\n");
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    char16_t unit = text[i];
-    bool in_name = unit == u' ' || unit == u'(' || unit == u')' ||
-                   unit == u'\u3000' || IsDoubleByte(unit);
-    if (!in_name) {
-      flush(i, true);
-      name_start = i + 1;
+  bool in_name = false;  // the last unit belonged to a name
+  for (char16_t unit : text) {
+    if (unit == u' ' || unit == u'(' || unit == u')' || IsDoubleByte(unit)) {
+      result.push_back(unit == u'\u3000' ? u' ' : unit);
+      in_name = true;
+    } else if (in_name) {
+      result.append(u"\r\n");
+      in_name = false;
     }
   }
-  flush(text.size(), false);
   return result;
 }
 

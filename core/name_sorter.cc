@@ -69,7 +69,7 @@ void NameSorter::cmdOrder_Click() {
   std::vector<PersonEntry> people;
   people.reserve(pieces.size());
   for (std::u16string_view piece : pieces) {
-    if (!piece.empty()) people.push_back({std::u16string(piece), {}, {}, 0});
+    if (!piece.empty()) people.push_back({std::u16string(piece), {}, 0});
   }
   RankPeople(people);
   people_ = std::move(people);
@@ -93,9 +93,15 @@ void NameSorter::ShowResult() {
   if (!people_) {
     throw Failure::OutOfRange("there is no sorted list to show yet");
   }
+  const std::vector<PersonEntry>& people = *people_;
   std::u16string output;
-  for (size_t position : RenderOrder(*people_)) {
-    AppendRendered((*people_)[position], window_.GetSeparatorText(), output);
+  size_t longest_output = 0;  // every entry with a line break
+  for (const PersonEntry& entry : people)
+    longest_output += entry.RawText.size() + 2;
+  output.reserve(longest_output);
+  for (size_t position : RenderOrder(people)) {
+    AppendRendered(people[position], SeparatorOf(window_.GetSeparatorText()),
+                   output);
   }
   window_.SetOutputText(output);
 }

@@ -1,4 +1,5 @@
 // One person of the current list, as extracted from the input and ranked.
+// The entry's sort key lives only while the list is ranked (core/sort_key.h).
 #ifndef LORVANE_CORE_PERSON_ENTRY_H_
 #define LORVANE_CORE_PERSON_ENTRY_H_
 
@@ -10,7 +11,6 @@ namespace lorvane {
 struct PersonEntry {
   std::u16string RawText;    // the entry as extracted, remark included
   std::u16string CleanName;  // RawText cut at its first bracket, no spaces
-  std::u16string SortKey;    // the entry's place in stroke order
   int16_t Rank = 0;          // 0 until ranked, then 1 + smaller keys
 };
 

@@ -1,12 +1,15 @@
 #include "core/ranking.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/failure.h"
 #include "core/number_form.h"
+#include "core/sort_key.h"
 
 namespace lorvane {
 namespace {
@@ -32,31 +35,106 @@ std::u16string CleanNameOf(const std::u16string& raw) {
   return clean;
 }
 
-void AppendSegment(const NameIndex& index, char16_t unit, std::u16string& key) {
-  if (std::optional<int16_t> value = index.FindOrderValue(unit)) {
-    AppendNumberForm(*value, key);
-  } else {
-    // An unlisted character sorts by its own code unit after "0000".
-    key.append(u"0000");
-    key.push_back(unit);
+// The key codes of every entry in one buffer; entry i owns
+// codes[starts[i]] .. codes[starts[i + 1] - 1].
+struct KeyCodes {
+  std::vector<uint32_t> codes;
+  std::vector<uint32_t> starts;
+
+  std::span<const uint32_t> Of(uint32_t entry) const {
+    return {codes.data() + starts[entry], starts[entry + 1] - starts[entry]};
+  }
+};
+
+// The first kHeadCodes codes of a key packed into two words, so that most
+// comparisons never leave the record being sorted.
+constexpr size_t kCodesPerWord = 3;
+constexpr size_t kHeadCodes = 2 * kCodesPerWord;
+
+struct RankRecord {
+  std::array<uint64_t, 2> head;
+  uint32_t entry;
+};
+
+uint64_t PackCodes(std::span<const uint32_t> codes, size_t first) {
+  uint64_t word = 0;
+  for (size_t i = first; i < first + kCodesPerWord; ++i) {
+    word = (word << kCodeBits) | (i < codes.size() ? codes[i] : kFillerCode);
+  }
+  return word;
+}
+
+// Three-way comparison of two code runs past their heads, a missing code
+// counting as the "00000" segment.
+int CompareTails(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+  const size_t end = std::max(a.size(), b.size());
+  for (size_t i = kHeadCodes; i < end; ++i) {
+    uint32_t x = i < a.size() ? a[i] : kFillerCode;
+    uint32_t y = i < b.size() ? b[i] : kFillerCode;
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+int Compare(const RankRecord& a, const RankRecord& b, const KeyCodes& keys) {
+  if (a.head != b.head) return a.head < b.head ? -1 : 1;
+  return CompareTails(keys.Of(a.entry), keys.Of(b.entry));
+}
+
+// Puts the records in the order of their heads with a least-significant-
+// digit radix sort: a few linear passes rather than n log n comparisons,
+// which matters at tens of thousands of names. All digit counts are taken in
+// one read of the records; digits on which every record agrees (the high
+// digits of short names, mostly) cost no pass.
+void SortByHeads(std::vector<RankRecord>& records) {
+  constexpr int kDigitBits = 11;
+  constexpr size_t kRadix = size_t{1} << kDigitBits;
+  constexpr int kHeadBits = kCodesPerWord * kCodeBits;
+  constexpr int kDigitsPerWord = (kHeadBits + kDigitBits - 1) / kDigitBits;
+  constexpr int kDigits = 2 * kDigitsPerWord;
+  // Digit d, least significant first: the second word's digits, then the
+  // first word's.
+  auto digit = [](const RankRecord& r, int d) {
+    const uint64_t word = r.head[d < kDigitsPerWord ? 1 : 0];
+    const int shift = (d % kDigitsPerWord) * kDigitBits;
+    return static_cast<size_t>((word >> shift) & (kRadix - 1));
+  };
+  std::vector<uint32_t> counts(kDigits * kRadix);
+  for (const RankRecord& r : records) {
+    for (int d = 0; d < kDigits; ++d) ++counts[d * kRadix + digit(r, d)];
+  }
+  std::vector<RankRecord> sorted(records.size());
+  for (int d = 0; d < kDigits; ++d) {
+    uint32_t* count = counts.data() + d * kRadix;
+    if (count[digit(records.front(), d)] == records.size()) continue;
+    uint32_t position = 0;
+    for (size_t v = 0; v < kRadix; ++v) {
+      const uint32_t here = count[v];
+      count[v] = position;
+      position += here;
+    }
+    for (const RankRecord& r : records) sorted[count[digit(r, d)]++] = r;
+    records.swap(sorted);
   }
 }
 
-std::u16string SortKeyOf(const std::u16string& name, int16_t batch_length,
-                         const NameIndex& index, int16_t order_kind) {
-  std::u16string key;
-  key.reserve(5 * (static_cast<size_t>(batch_length) + 1));
-  for (size_t k = 0; k < static_cast<size_t>(batch_length); ++k) {
-    if (k < name.size()) {
-      AppendSegment(index, name[k], key);
-    } else {
-      key.append(u"00000");  // past the end of a shorter name
-    }
-    if (k == 0 && order_kind == kSurnameKind) {
-      AppendNumberForm(static_cast<int16_t>(name.size()), key);
+// Orders the records completely: by head, then, within a run of equal
+// heads, by the codes past the head.
+void SortRecords(std::vector<RankRecord>& records, const KeyCodes& keys) {
+  if (records.empty()) return;
+  SortByHeads(records);
+  auto run_start = records.begin();
+  for (auto it = records.begin(); it != records.end(); ++it) {
+    if (std::next(it) == records.end() || std::next(it)->head != it->head) {
+      if (it != run_start) {
+        std::sort(run_start, std::next(it),
+                  [&](const RankRecord& a, const RankRecord& b) {
+                    return CompareTails(keys.Of(a.entry), keys.Of(b.entry)) < 0;
+                  });
+      }
+      run_start = std::next(it);
     }
   }
-  return key;
 }
 
 }  // namespace
@@ -67,35 +145,38 @@ void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
     throw Failure::Overflow("too many names: " + std::to_string(people.size()) +
                             ", at most 32767");
   }
-  int16_t batch_length = 0;  // the longest CleanName of the list
+  size_t total_length = 0;
   for (PersonEntry& entry : people) {
     entry.CleanName = CleanNameOf(entry.RawText);
-    if (entry.CleanName.size() > static_cast<size_t>(batch_length)) {
-      if (entry.CleanName.size() > kInt16Max) {
-        throw Failure::Overflow("a name is " +
-                                std::to_string(entry.CleanName.size()) +
-                                " characters long, at most 32767");
-      }
-      batch_length = static_cast<int16_t>(entry.CleanName.size());
+    if (entry.CleanName.size() > kInt16Max) {
+      throw Failure::Overflow("a name is " +
+                              std::to_string(entry.CleanName.size()) +
+                              " characters long, at most 32767");
     }
-  }
-  for (PersonEntry& entry : people) {
-    entry.SortKey = SortKeyOf(entry.CleanName, batch_length, index, order_kind);
+    total_length += entry.CleanName.size() + 1;
   }
 
-  // Rank = 1 + the number of strictly smaller keys: sort positions by key,
-  // then every run of equal keys takes the rank of its first member.
-  std::vector<size_t> by_key(people.size());
-  std::iota(by_key.begin(), by_key.end(), size_t{0});
-  std::sort(by_key.begin(), by_key.end(), [&](size_t a, size_t b) {
-    return people[a].SortKey < people[b].SortKey;
-  });
+  KeyCodes keys;
+  keys.codes.reserve(total_length);
+  keys.starts.reserve(people.size() + 1);
+  for (const PersonEntry& entry : people) {
+    keys.starts.push_back(static_cast<uint32_t>(keys.codes.size()));
+    AppendKeyCodes(entry.CleanName, index, order_kind, keys.codes);
+  }
+  keys.starts.push_back(static_cast<uint32_t>(keys.codes.size()));
+
+  // Rank = 1 + the number of strictly smaller keys: sort the keys, then
+  // every run of equal keys takes the rank of its first member.
+  std::vector<RankRecord> records(people.size());
+  for (uint32_t i = 0; i < records.size(); ++i) {
+    std::span<const uint32_t> codes = keys.Of(i);
+    records[i] = {{PackCodes(codes, 0), PackCodes(codes, kCodesPerWord)}, i};
+  }
+  SortRecords(records, keys);
   size_t run_start = 0;
-  for (size_t i = 0; i < by_key.size(); ++i) {
-    if (i > 0 && people[by_key[i - 1]].SortKey != people[by_key[i]].SortKey) {
-      run_start = i;
-    }
-    people[by_key[i]].Rank = static_cast<int16_t>(run_start + 1);
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (i > 0 && Compare(records[i - 1], records[i], keys) != 0) run_start = i;
+    people[records[i].entry].Rank = static_cast<int16_t>(run_start + 1);
   }
 }
 

@@ -24,20 +24,35 @@ std::vector<size_t> RenderOrder(const std::vector<PersonEntry>& people) {
   return order;
 }
 
-void AppendRendered(const PersonEntry& entry,
-                    std::u16string_view separator_text, std::u16string& out) {
-  if (separator_text == u"换行符") {
-    out += entry.RawText;
-    out += u"\r\n";
-  } else if (separator_text == u"制表符") {
-    out += entry.CleanName;
-    out += u'\t';
-  } else if (separator_text == u"空格") {
-    out += entry.CleanName;
-    out += u' ';
-  } else if (separator_text == u"，") {
-    out += entry.CleanName;
-    out += u'，';
+Separator SeparatorOf(std::u16string_view item_text) {
+  if (item_text == u"换行符") return Separator::kLineBreak;
+  if (item_text == u"制表符") return Separator::kTab;
+  if (item_text == u"空格") return Separator::kSpace;
+  if (item_text == u"，") return Separator::kComma;
+  return Separator::kNone;
+}
+
+void AppendRendered(const PersonEntry& entry, Separator separator,
+                    std::u16string& out) {
+  switch (separator) {
+    case Separator::kLineBreak:
+      out += entry.RawText;
+      out += u"\r\n";
+      break;
+    case Separator::kTab:
+      out += entry.CleanName;
+      out += u'\t';
+      break;
+    case Separator::kSpace:
+      out += entry.CleanName;
+      out += u' ';
+      break;
+    case Separator::kComma:
+      out += entry.CleanName;
+      out += u'，';
+      break;
+    case Separator::kNone:
+      break;
   }
 }
 

@@ -14,11 +14,17 @@ namespace lorvane {
 // order. Only ranks 0..n (n entries) are emitted.
 std::vector<size_t> RenderOrder(const std::vector<PersonEntry>& people);
 
-// Appends one entry as the separator item `separator_text` shows it:
-// "换行符" RawText + CR LF; "制表符" CleanName + TAB; "空格" CleanName + space;
-// "，" CleanName + "，". Any other text appends nothing.
-void AppendRendered(const PersonEntry& entry,
-                    std::u16string_view separator_text, std::u16string& out);
+// What the separator list's item text asks for.
+enum class Separator { kLineBreak, kTab, kSpace, kComma, kNone };
+
+// "换行符", "制表符", "空格" and "，", matched whole and exactly; any other
+// text, the empty one included, is kNone.
+Separator SeparatorOf(std::u16string_view item_text);
+
+// Appends one entry as `separator` shows it: RawText + CR LF for a line
+// break; CleanName + TAB, space or "，" for the others; nothing for kNone.
+void AppendRendered(const PersonEntry& entry, Separator separator,
+                    std::u16string& out);
 
 }  // namespace lorvane
 

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/failure.h"
+#include "core/sort_key.h"
 
 namespace lorvane {
 namespace {
 
 std::vector<PersonEntry> Entries(const std::vector<std::u16string>& raw) {
   std::vector<PersonEntry> people;
-  for (const std::u16string& text : raw) people.push_back({text, {}, {}, 0});
+  for (const std::u16string& text : raw) people.push_back({text, {}, 0});
   return people;
 }
 
@@ -46,7 +49,9 @@ TEST(RankPeopleTest, WorkedExample) {
   for (size_t i = 0; i < people.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(people[i].CleanName, whole[i].clean);
-    EXPECT_EQ(people[i].SortKey, whole[i].key);
+    EXPECT_EQ(
+        SortKeyText(people[i].CleanName, 3, WorkedTable(), kWholeNameKind),
+        whole[i].key);
     EXPECT_EQ(people[i].Rank, whole[i].rank);
   }
 
@@ -60,7 +65,8 @@ TEST(RankPeopleTest, WorkedExample) {
   };
   for (size_t i = 0; i < people.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(people[i].SortKey, surname[i].key);
+    EXPECT_EQ(SortKeyText(people[i].CleanName, 3, WorkedTable(), kSurnameKind),
+              surname[i].key);
     EXPECT_EQ(people[i].Rank, surname[i].rank);
     EXPECT_EQ(people[i].RawText, raw[i]);
   }
@@ -172,19 +178,57 @@ TEST(RankPeopleTest, EmptyTableOrdersByCodeUnit) {
             (std::vector<int>{3, 2, 1}));
 }
 
-TEST(RankPeopleTest, EmptyNamesGiveEmptyKeys) {
-  std::vector<PersonEntry> people = Entries({u"(王)", u" "});
-  RankPeople(people, WorkedTable(), kSurnameKind);
-  EXPECT_EQ(people[0].SortKey, u"");
-  EXPECT_EQ(people[1].SortKey, u"");
+TEST(SortKeyTextTest, EmptyNames) {
+  // With no name longer than 0 every key is empty; beside longer names an
+  // empty name is all "00000", its length segment included.
+  EXPECT_EQ(SortKeyText(u"", 0, WorkedTable(), kSurnameKind), u"");
+  EXPECT_EQ(SortKeyText(u"", 0, WorkedTable(), kWholeNameKind), u"");
+  EXPECT_EQ(SortKeyText(u"", 2, WorkedTable(), kSurnameKind),
+            u"000000000000000");
+}
+
+// Ranks must be exactly 1 + the number of key texts that are smaller, on
+// lists that mix every kind of segment: negative values, values below 10,
+// unlisted characters below "0" and above "9", and names of every length.
+TEST(RankPeopleTest, RanksAgreeWithKeyTexts) {
+  const NameIndex index = NameIndex::Parse(
+      u"丁\t3\r王\t5\r李\t12\r零\t0\r九\t9\r十\t10\r负\t-5\r三\t-3\r"
+      u"大\t32767\r小\t-32768\r同\t12\r");
+  const std::u16string alphabet = u"丁王李零九十负三大小同鑫鍪)）  ";
+  std::mt19937 random(20261213);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<PersonEntry> people(1 + random() % 12);
+    for (PersonEntry& entry : people) {
+      for (size_t n = random() % 6; n > 0; --n) {
+        entry.RawText += alphabet[random() % alphabet.size()];
+      }
+    }
+    const int16_t kind = static_cast<int16_t>(random() % 2);
+    RankPeople(people, index, kind);
+    int16_t batch_length = 0;
+    for (const PersonEntry& e : people) {
+      batch_length =
+          std::max(batch_length, static_cast<int16_t>(e.CleanName.size()));
+    }
+    std::vector<std::u16string> keys;
+    for (const PersonEntry& e : people) {
+      keys.push_back(SortKeyText(e.CleanName, batch_length, index, kind));
+    }
+    for (size_t i = 0; i < people.size(); ++i) {
+      int smaller = 0;
+      for (const std::u16string& other : keys) smaller += other < keys[i];
+      ASSERT_EQ(people[i].Rank, 1 + smaller)
+          << "round " << round << " entry " << i;
+    }
+  }
 }
 
 TEST(RankPeopleTest, LengthLimits) {
   const std::u16string long_name(32767, u'王');
   std::vector<PersonEntry> ok = Entries({long_name, u"丁"});
   RankPeople(ok, WorkedTable(), kWholeNameKind);
+  EXPECT_EQ(ok[0].Rank, 2);
   EXPECT_EQ(ok[1].Rank, 1);
-  EXPECT_EQ(ok[0].SortKey.size(), 5u * 32767);
 
   struct Case {
     const char* label;

@@ -12,16 +12,16 @@ std::u16string Render(const std::vector<PersonEntry>& people,
                       std::u16string_view separator) {
   std::u16string out;
   for (size_t i : RenderOrder(people))
-    AppendRendered(people[i], separator, out);
+    AppendRendered(people[i], SeparatorOf(separator), out);
   return out;
 }
 
 TEST(RenderingTest, RanksInOrderWithEachSeparator) {
   const std::vector<PersonEntry> people = {
-      {u"张三 (主任)", u"张三", {}, 2},
-      {u"李四", u"李四", {}, 1},
-      {u"王五", u"王五", {}, 4},
-      {u"张三", u"张三", {}, 2},
+      {u"张三 (主任)", u"张三", 2},
+      {u"李四", u"李四", 1},
+      {u"王五", u"王五", 4},
+      {u"张三", u"张三", 2},
   };
   struct Case {
     std::u16string separator, output;
@@ -42,8 +42,8 @@ TEST(RenderingTest, RanksInOrderWithEachSeparator) {
 
 TEST(RenderingTest, OnlyRanksZeroToCountAreEmitted) {
   const std::vector<PersonEntry> people = {
-      {u"甲", u"甲", {}, 3},  {u"乙", u"乙", {}, 0}, {u"丙", u"丙", {}, 4},
-      {u"丁", u"丁", {}, -1}, {u"戊", u"戊", {}, 1},
+      {u"甲", u"甲", 3},  {u"乙", u"乙", 0}, {u"丙", u"丙", 4},
+      {u"丁", u"丁", -1}, {u"戊", u"戊", 1},
   };
   EXPECT_EQ(Render(people, u"，"), u"乙，戊，甲，丙，");
 }

@@ -1,0 +1,50 @@
+// Sort keys. The key of a name is a run of five-unit segments, one per
+// position up to the longest name of the list: the character's value in the
+// number form ("00005"), "0000" and the character itself when the table does
+// not list it ("0000鑫"), "00000" past the end of the name; the surname kind
+// puts the name's length ("00002") right after the first segment. Keys
+// compare code unit by code unit.
+//
+// For ranking, each segment is mapped to one code whose numeric order is the
+// segment's text order, and the trailing "00000" segments, equal in every key
+// of a list, are left out. Comparing code runs, a missing code counting as
+// kFillerCode, orders names exactly as comparing key texts does.
+#ifndef LORVANE_CORE_SORT_KEY_H_
+#define LORVANE_CORE_SORT_KEY_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/name_index.h"
+
+namespace lorvane {
+
+// "-ddddd" segments sort first (-1 before -32768), then "0000x" by its fifth
+// unit x (a digit for the values 0 to 9, else an unlisted character), then
+// the values 10 to 32767. Codes stay below 2^17.
+constexpr uint32_t kUnlistedBase = 32768;               // "0000x"
+constexpr uint32_t kFillerCode = kUnlistedBase + u'0';  // "00000"
+constexpr uint32_t kLargeValueBase = kUnlistedBase + 65536 - 10;
+constexpr int kCodeBits = 17;
+
+constexpr uint32_t ValueCode(int16_t value) {
+  if (value < 0) return static_cast<uint32_t>(-(value + 1));
+  if (value < 10) return kUnlistedBase + u'0' + static_cast<uint32_t>(value);
+  return kLargeValueBase + static_cast<uint32_t>(value);
+}
+
+constexpr uint32_t UnlistedCode(char16_t unit) { return kUnlistedBase + unit; }
+
+// Appends the codes of `clean_name`'s key, without trailing "00000"s.
+void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
+                    int16_t order_kind, std::vector<uint32_t>& codes);
+
+// The key as text, for a list whose longest name has `batch_length` units.
+std::u16string SortKeyText(std::u16string_view clean_name, int16_t batch_length,
+                           const NameIndex& index, int16_t order_kind);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_CORE_SORT_KEY_H_
