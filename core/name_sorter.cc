@@ -95,10 +95,6 @@ void NameSorter::ShowResult() {
   }
   const std::vector<PersonEntry>& people = *people_;
   std::u16string output;
-  size_t longest_output = 0;  // every entry with a line break
-  for (const PersonEntry& entry : people)
-    longest_output += entry.RawText.size() + 2;
-  output.reserve(longest_output);
   for (size_t position : RenderOrder(people)) {
     AppendRendered(people[position], SeparatorOf(window_.GetSeparatorText()),
                    output);
