@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,7 +36,7 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   using namespace lorvane;
   std::ios::sync_with_stdio(false);
   ParsedOptions parsed = ParseOptions({argv + 1, argv + argc});
@@ -75,4 +77,14 @@ int main(int argc, char** argv) {
   std::cout << result.output;
   std::cout.flush();
   return std::cout ? 0 : Fail("cannot write the output");
+}
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Fail("out of memory");
+  } catch (const std::exception& failure) {
+    return Fail(failure.what());
+  }
 }
