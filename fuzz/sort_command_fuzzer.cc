@@ -93,7 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(text.has_value());
     // The conversion is exact: back to UTF-8 it gives the same bytes.
     FUZZ_CHECK(lorvane::Utf16ToUtf8(*text) == input);
-    if (!lorvane::fuzz::KeysFitBudget(lorvane::ToCrLf(*text))) return 0;
   }
 
   lorvane::CommandResult result = lorvane::RunSort(options, Table(), input);

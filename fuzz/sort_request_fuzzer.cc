@@ -33,6 +33,7 @@ using lorvane::PersonEntry;
 // the runs down.
 constexpr size_t kMaxUnits = 70000;
 constexpr int32_t kLimit = 32767;
+constexpr size_t kMaxRanked = 2048;
 
 constexpr std::u16string_view kPromptEmpty = u"请先输入要排序的人名！";
 constexpr std::u16string_view kPromptNoNames =
@@ -156,9 +157,51 @@ bool SamePeople(const std::optional<std::vector<PersonEntry>>& a,
   return std::equal(a->begin(), a->end(), b->begin(), b->end(),
                     [](const PersonEntry& x, const PersonEntry& y) {
                       return x.RawText == y.RawText &&
-                             x.CleanName == y.CleanName &&
-                             x.SortKey == y.SortKey && x.Rank == y.Rank;
+                             x.CleanName == y.CleanName && x.Rank == y.Rank;
                     });
+}
+
+// The sort key as text: per position the value in the five-digit form
+// ("00012", "-00005"), "0000" and the unit when it is not listed, "00000" past
+// the end of the name; with the surname kind the length after position 1.
+std::u16string KeyText(std::u16string_view name, size_t longest, int16_t kind) {
+  auto number = [](int32_t value, std::u16string& key) {
+    if (value < 0) key.push_back(u'-');
+    std::u16string digits(5, u'0');
+    int32_t magnitude = value < 0 ? -value : value;
+    for (int i = 4; i >= 0; --i, magnitude /= 10) {
+      digits[i] = static_cast<char16_t>(u'0' + magnitude % 10);
+    }
+    key += digits;
+  };
+  std::u16string key;
+  for (size_t k = 0; k < longest; ++k) {
+    if (k >= name.size()) {
+      key += u"00000";
+    } else if (std::optional<int16_t> value = Table().FindOrderValue(name[k])) {
+      number(*value, key);
+    } else {
+      key += u"0000";
+      key.push_back(name[k]);
+    }
+    if (k == 0 && kind == 0) number(static_cast<int32_t>(name.size()), key);
+  }
+  return key;
+}
+
+// The text keys above take entries x longest name x 10 bytes; a request whose
+// keys would pass this many units is skipped (the core itself needs no such
+// room). A request past the 32,767 pieces is refused before any key is built.
+constexpr size_t kKeyBudgetUnits = size_t{1} << 23;
+
+bool KeysFitBudget(const Model& model) {
+  if (model.pieces > kLimit) return true;
+  size_t longest = 0;
+  for (const std::u16string& name : model.names) {
+    longest = std::max(longest, name.size());
+  }
+  longest = std::min<size_t>(longest, kLimit);  // a longer name is refused
+  return model.names.size() * (longest + 2) * 6 <= kKeyBudgetUnits;
 }
 
 void CheckRanked(const std::vector<PersonEntry>& people, const Model& model,
@@ -170,17 +213,9 @@ void CheckRanked(const std::vector<PersonEntry>& people, const Model& model,
     FUZZ_CHECK(people[i].CleanName == CleanNameOf(model.names[i]));
     longest = std::max(longest, people[i].CleanName.size());
   }
+  std::vector<std::u16string> keys;
   for (const PersonEntry& e : people) {
-    // Five units per position (six for a negative value) and, with the
-    // surname kind, a length segment after the first position.
-    size_t negatives = std::count_if(
-        e.CleanName.begin(), e.CleanName.end(), [](char16_t unit) {
-          auto value = Table().FindOrderValue(unit);
-          return value && *value < 0;
-        });
-    size_t length =
-        5 * longest + negatives + (kind == 0 && longest > 0 ? 5 : 0);
-    FUZZ_CHECK(e.SortKey.size() == length);
+    keys.push_back(KeyText(e.CleanName, longest, kind));
   }
   // In rank order the keys never fall, equal keys share a rank and each
   // greater key's rank is its place: so Rank = 1 + the number of smaller keys.
@@ -192,7 +227,8 @@ void CheckRanked(const std::vector<PersonEntry>& people, const Model& model,
       continue;
     }
     const PersonEntry& before = people[order[place - 1]];
-    const int order_of_keys = before.SortKey.compare(e.SortKey);
+    const int order_of_keys =
+        keys[order[place - 1]].compare(keys[order[place]]);
     FUZZ_CHECK(order_of_keys <= 0);
     FUZZ_CHECK(
         e.Rank ==
@@ -225,7 +261,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 5) return 0;
   const uint8_t flags = data[0];
   const std::u16string text = BuildText(data, size);
-  if (!lorvane::fuzz::KeysFitBudget(text)) return 0;
+  const Model model = Predict(text);
+  if (!KeysFitBudget(model)) return 0;
+  // Ranking a list near the 32,767 limit takes about a second under the
+  // fuzzer's instrumentation and would starve the rest; such lists are left
+  // to the tests. Requests past a limit fail before ranking and stay in.
+  if (!model.over_limit && model.names.size() > kMaxRanked) return 0;
 
   MemoryWindow window;
   window.order_kind = kKinds[flags & 3];
@@ -241,7 +282,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto people_before = sorter.People();
   const auto output_before = window.output;
 
-  const Model model = Predict(text);
   window.input = text;
   bool failed = false;
   try {

@@ -215,22 +215,19 @@ TEST_F(BadInputTest, TableThatIsADirectory) {
   EXPECT_TRUE(fs::is_directory(folder));
 }
 
-// The keys of a request take about entries x longest name x 10 bytes: 2,000
-// names beside one of 20,000 units need 400 MB, and 32,767 names beside one
-// of 32,767 units, an input of 230 KB, need 10 GB. When memory runs out the
-// command must fail like any other limit (exit 2, a message, no output), not
-// abort. Disabled until the command answers std::bad_alloc; enable it with
-// that fix.
-TEST_F(BadInputTest, DISABLED_OutOfMemoryIsAFailure) {
+// The longest list beside the longest name: 32,766 names and one of 32,767
+// units, 230 KB of input. Keys written out in full would take 10 GB; the
+// sort must do with little memory (here 300 MB of address space) and never
+// abort.
+TEST_F(BadInputTest, LongestListBesideLongestNameNeedsLittleMemory) {
+  std::string limit = "ulimit -v 300000; exec ";
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer does not run under an address-space limit";
+  limit = "";  // AddressSanitizer cannot run under an address-space limit
 #endif
-  const std::string input = Repeat("王丁\n", 2000) + Repeat("王", 20000);
-  Outcome outcome =
-      Run(Write("table.txt", kTable), input, "ulimit -v 300000; exec ");
-  EXPECT_EQ(outcome.status, 2);
-  EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err.rfind("lorvane-sort: ", 0), 0u) << outcome.err;
+  const std::string input = Lines(32766, true) + Repeat("王", 32767);
+  Outcome outcome = Run(Write("table.txt", kTable), input, limit);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, input + "\n");
 }
 
 }  // namespace
