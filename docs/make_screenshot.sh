@@ -30,18 +30,7 @@ fi
 
 program=${1:-build/release/app/lorvane}
 packages=(xvfb xauth x11-utils xdotool xclip imagemagick)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q "${missing[@]}"
-fi
+scripts/install-packages "${packages[@]}"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$program"
 identify docs/screenshot.png

@@ -6,18 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(python3-pil fonts-dejavu-core fonts-wqy-microhei)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q "${missing[@]}"
-fi
+../../scripts/install-packages "${packages[@]}"
 
 # Debian's interpreter, which sees the Pillow installed above.
 /usr/bin/python3 make_images.py
