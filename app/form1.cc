@@ -13,10 +13,12 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "app/app_name.h"
 #include "core/failure.h"
+#include "layout/install_layout.h"
 
 namespace lorvane {
 namespace {
@@ -75,7 +77,8 @@ Form1::Form1(const QString& app_path, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      sorter_(*this, ToPath(app_path)) {
+      app_path_(app_path),
+      sorter_(*this, name_index_) {
   setObjectName("Form1");
   setWindowTitle(kApplicationName);
   QIcon icon;
@@ -132,21 +135,15 @@ void Form1::BuildControls() {
           &Form1::ComSepChar_Click);
 }
 
-bool Form1::Load(QString* error) {
-  try {
-    Form_Load();
-    return true;
-  } catch (const std::exception& failure) {
-    if (error) *error = QString::fromUtf8(failure.what());
-    return false;
-  }
-}
-
 void Form1::Form_Load() {
   ComOrderKind->setCurrentIndex(0);
   // Runs the separator change at once; with no list yet it shows nothing.
   ComSepChar->setCurrentIndex(0);
-  sorter_.LoadNameIndex();
+  LoadNameIndex();
+}
+
+void Form1::LoadNameIndex() {
+  name_index_ = LoadNameIndexFile(TableFileIn(ToPath(app_path_)));
 }
 
 void Form1::ShowCentred() {
@@ -178,7 +175,15 @@ void Form1::cmdOrder_Click() {
                            "\n\n输入的人名和上一次的排序结果都保持不变。"});
 }
 
-void Form1::ComSepChar_Click() { sorter_.ComSepChar_Click(); }
+void Form1::ComSepChar_Click() {
+  try {
+    sorter_.ComSepChar_Click();
+  } catch (const std::bad_alloc&) {
+    // The output area keeps its text; only the box can be shown.
+    show_message_(this, {Message::Icon::kCritical, kApplicationName,
+                         "内存不足，无法显示排序结果。"});
+  }
+}
 
 std::u16string Form1::ReadText(const QPlainTextEdit& area) {
   // The raw text keeps every character (toPlainText would turn U+00A0 into

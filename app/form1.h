@@ -33,10 +33,10 @@ class Form1 : public QWidget, public WindowOps {
   // loaded yet. `app_path` is the program directory, ending in a separator.
   explicit Form1(const QString& app_path, QWidget* parent = nullptr);
 
-  // Runs the load sequence once, before the window is first shown. Returns
-  // false when the table cannot be loaded, with the failure (file, record,
-  // problem) in `*error`; the window must then not be shown.
-  bool Load(QString* error);
+  // Runs the load sequence once, before the window is first shown. Throws
+  // the table's failures (file, record, problem); the window must then not
+  // be shown.
+  void Load() { Form_Load(); }
 
   // Shows the window centred on its screen.
   void ShowCentred();
@@ -45,6 +45,7 @@ class Form1 : public QWidget, public WindowOps {
   void SetMessageHook(MessageHook hook) { show_message_ = std::move(hook); }
 
   const NameSorter& sorter() const { return sorter_; }
+  const NameIndex& name_index() const { return name_index_; }
 
   // Window operations. Text crosses here: CR LF outside, Qt's own line breaks
   // inside the text areas.
@@ -67,11 +68,15 @@ class Form1 : public QWidget, public WindowOps {
   // The load sequence: first items of both lists, then the table. Throws the
   // table's failures.
   void Form_Load();
+  // Reads Data/NameIndex1.txt of the program directory into the table.
+  void LoadNameIndex();
   // The button: a sort request. A failure is shown and the program runs on.
   void cmdOrder_Click();
   // A new selection in the separator list: the last result again.
   void ComSepChar_Click();
 
+  const QString app_path_;
+  NameIndex name_index_;  // before sorter_, which reads it
   NameSorter sorter_;
   MessageHook show_message_ = ShowModalMessage;
 

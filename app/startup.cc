@@ -1,8 +1,13 @@
 #include "app/startup.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
+#include <exception>
+#include <filesystem>
 
 #include "app/app_name.h"
+#include "layout/install_layout.h"
 
 namespace lorvane {
 
@@ -12,7 +17,9 @@ QString AppPathOf(const QString& directory) {
 }
 
 QString DataFilePathOf(const QString& app_path) {
-  return app_path + QStringLiteral("Data/NameIndex1.txt");
+  const std::filesystem::path table =
+      TableFileIn(std::filesystem::path(QFile::encodeName(app_path).toStdString()));
+  return QFile::decodeName(QByteArray::fromStdString(table.string()));
 }
 
 bool IsOrdinaryFile(const QString& path) {
@@ -29,12 +36,13 @@ std::unique_ptr<Form1> OpenMainWindow(const QString& app_path,
   }
   auto form = std::make_unique<Form1>(app_path);
   form->SetMessageHook(show_message);
-  QString failure;
-  if (!form->Load(&failure)) {
+  try {
+    form->Load();
+  } catch (const std::exception& failure) {
     // The window was never shown: it goes away without a trace.
-    show_message(nullptr,
-                 {Message::Icon::kCritical, kApplicationName,
-                  "无法载入排序数据库文件，程序无法运行。\n\n" + failure});
+    show_message(nullptr, {Message::Icon::kCritical, kApplicationName,
+                           "无法载入排序数据库文件，程序无法运行。\n\n" +
+                               QString::fromUtf8(failure.what())});
     return nullptr;
   }
   return form;

@@ -1,6 +1,8 @@
 // The two yardsticks for the whole sort request, in the same program so that
-// ratios hold on a busy machine: the word-for-word algorithms (LiteralSorter)
-// and ICU's Chinese stroke collation sorting the same names by sort keys.
+// ratios hold on a busy machine: the naive algorithm (the plain reading of the
+// rules in tests/reference: linear table search, all-pairs ranks, n + 1
+// rendering passes) and ICU's Chinese stroke collation sorting the same names
+// by sort keys.
 #include <benchmark/benchmark.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -13,11 +15,11 @@
 #include <vector>
 
 #include "bench/bench_corpus.h"
-#include "bench/literal_sort.h"
-#include "cli/text_window.h"
+#include "core/memory_window.h"
 #include "core/name_extraction.h"
 #include "core/name_sorter.h"
-#include "core/ranking.h"
+#include "core/order_kind.h"
+#include "tests/reference/reference_sorter.h"
 
 namespace lorvane::bench {
 namespace {
@@ -64,30 +66,28 @@ void BM_IcuStrokeSortKeys(benchmark::State& state) {
 BENCHMARK(BM_IcuStrokeSortKeys)->Arg(1000)->Arg(5000)->Arg(32767)
     ->Unit(benchmark::kMillisecond);
 
-// The whole request done word for word. It must give the program's output,
+// The whole request done the naive way. It must give the program's output,
 // or the comparison would mean nothing.
-void BM_LiteralSortRequest(benchmark::State& state) {
+void BM_NaiveSortRequest(benchmark::State& state) {
   const std::u16string& text = NamesText(state.range(0));
-  const LiteralIndex index(Table());
-  TextWindow window(text, kSurnameKind, kLineBreakItem);
-  LiteralSorter sorter(window, index);
+  MemoryWindow window(text, kSurnameKind, kLineBreakItem);
+  reference::Sorter sorter(window, Table());
   for (auto _ : state) {
     sorter.cmdOrder_Click();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 
-  TextWindow expected_window(text, kSurnameKind, kLineBreakItem);
-  NameSorter expected(expected_window, {});
-  expected.UseNameIndex(Table());
+  MemoryWindow expected_window(text, kSurnameKind, kLineBreakItem);
+  NameSorter expected(expected_window, Table());
   expected.cmdOrder_Click();
-  if (window.output() != expected_window.output()) {
-    state.SkipWithError("the word-for-word output differs from the program's");
+  if (window.output != expected_window.output) {
+    state.SkipWithError("the naive output differs from the program's");
   }
 }
 // One run at 32,767 names takes seconds: one iteration, three repetitions.
-BENCHMARK(BM_LiteralSortRequest)->Arg(1000)->Arg(5000)
+BENCHMARK(BM_NaiveSortRequest)->Arg(1000)->Arg(5000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiteralSortRequest)->Arg(32767)->Iterations(1)->Repetitions(3)
+BENCHMARK(BM_NaiveSortRequest)->Arg(32767)->Iterations(1)->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

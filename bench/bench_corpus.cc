@@ -4,9 +4,8 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
-#include <system_error>
 
-#include "core/name_sorter.h"
+#include "layout/install_layout.h"
 #include "core/utf.h"
 
 namespace lorvane::bench {
@@ -44,12 +43,7 @@ const std::u16string& NamesText(size_t count) {
   return prefixes.emplace(count, whole.substr(0, end)).first->second;
 }
 
-std::filesystem::path TablePath() {
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
-  if (error) throw std::runtime_error("cannot find the benchmark program");
-  return NameSorter::DataFilePath(exe.parent_path());
-}
+std::filesystem::path TablePath() { return TableFileIn(ProgramDirectory()); }
 
 const NameIndex& Table() {
   static const NameIndex table = LoadNameIndexFile(TablePath());

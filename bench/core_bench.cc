@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench/bench_corpus.h"
-#include "cli/text_window.h"
 #include "core/cp936.h"
+#include "core/memory_window.h"
 #include "core/name_extraction.h"
 #include "core/name_index.h"
 #include "core/name_sorter.h"
@@ -81,9 +81,8 @@ BENCHMARK_CAPTURE(BM_RankPeople, whole_name, kWholeNameKind)
 
 // Rendering a ranked list into the output area with the line-break item.
 void BM_ShowResult(benchmark::State& state) {
-  TextWindow window(NamesText(state.range(0)), kSurnameKind, kLineBreakItem);
-  NameSorter sorter(window, {});
-  sorter.UseNameIndex(Table());
+  MemoryWindow window(NamesText(state.range(0)), kSurnameKind, kLineBreakItem);
+  NameSorter sorter(window, Table());
   sorter.cmdOrder_Click();
   for (auto _ : state) {
     sorter.ShowResult();
@@ -95,9 +94,8 @@ BENCHMARK(BM_ShowResult)->Arg(1000)->Arg(5000)->Arg(32767)
 
 // The whole sort request, from the input area to the output area.
 void BM_SortRequest(benchmark::State& state) {
-  TextWindow window(NamesText(state.range(0)), kSurnameKind, kLineBreakItem);
-  NameSorter sorter(window, {});
-  sorter.UseNameIndex(Table());
+  MemoryWindow window(NamesText(state.range(0)), kSurnameKind, kLineBreakItem);
+  NameSorter sorter(window, Table());
   for (auto _ : state) {
     sorter.cmdOrder_Click();
   }

@@ -6,32 +6,27 @@
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "cli/exit_status.h"
 #include "cli/options.h"
 #include "cli/sort_command.h"
 #include "core/failure.h"
 #include "core/name_index.h"
-#include "core/name_sorter.h"
+#include "layout/install_layout.h"
 
 namespace {
-
-std::filesystem::path ProgramDirectory() {
-  std::error_code error;
-  std::filesystem::path exe =
-      std::filesystem::canonical("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : exe.parent_path();
-}
 
 bool ReadAll(std::istream& in, std::string& bytes) {
   bytes.assign(std::istreambuf_iterator<char>(in), {});
   return !in.bad();
 }
 
+int Exit(lorvane::ExitStatus status) { return static_cast<int>(status); }
+
 int Fail(const std::string& message) {
   std::cerr << "lorvane-sort: " << message << "\n";
-  return 2;
+  return Exit(lorvane::ExitStatus::kFailure);
 }
 
 }  // namespace
@@ -44,14 +39,14 @@ int Main(int argc, char** argv) {
   const SortOptions& options = *parsed.options;
   if (options.help) {
     std::cout << kUsage;
-    return 0;
+    return Exit(ExitStatus::kSorted);
   }
 
   NameIndex index;
   try {
     index = LoadNameIndexFile(
         options.data_file ? std::filesystem::path(*options.data_file)
-                          : NameSorter::DataFilePath(ProgramDirectory()));
+                          : TableFileIn(ProgramDirectory()));
   } catch (const Failure& failure) {
     return Fail(std::string("cannot load the character table: ") +
                 failure.what());
@@ -69,14 +64,19 @@ int Main(int argc, char** argv) {
   }
 
   CommandResult result = RunSort(options, index, input);
-  if (result.exit_code == 2) return Fail(result.error);
-  if (result.exit_code == 1) {
-    std::cerr << result.error << "\n";
-    return 1;
+  switch (result.status) {
+    case ExitStatus::kFailure:
+      return Fail(result.error);
+    case ExitStatus::kNoNames:
+      std::cerr << result.error << "\n";
+      return Exit(ExitStatus::kNoNames);
+    case ExitStatus::kSorted:
+      break;
   }
   std::cout << result.output;
   std::cout.flush();
-  return std::cout ? 0 : Fail("cannot write the output");
+  return std::cout ? Exit(ExitStatus::kSorted)
+                   : Fail("cannot write the output");
 }
 
 int main(int argc, char** argv) {

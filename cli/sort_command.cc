@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "cli/text_window.h"
 #include "core/failure.h"
+#include "core/memory_window.h"
 #include "core/name_sorter.h"
 #include "core/utf.h"
 
@@ -34,23 +34,26 @@ std::u16string ToLf(std::u16string_view text) {
 CommandResult RunSort(const SortOptions& options, const NameIndex& index,
                       std::string_view input) {
   std::optional<std::u16string> text = Utf8ToUtf16(input);
-  if (!text) return {2, {}, "the input is not valid UTF-8"};
+  if (!text) return {ExitStatus::kFailure, {}, "the input is not valid UTF-8"};
   if (!options.raw) {
     if (text->starts_with(u'\uFEFF')) text->erase(0, 1);
     *text = ToCrLf(*text);
   }
 
-  TextWindow window(std::move(*text), options.order_kind, options.separator);
-  NameSorter sorter(window, {});
-  sorter.UseNameIndex(index);
+  MemoryWindow window(std::move(*text), options.order_kind, options.separator);
+  NameSorter sorter(window, index);
   try {
     sorter.cmdOrder_Click();
   } catch (const Failure& failure) {
-    return {2, {}, failure.what()};
+    return {ExitStatus::kFailure, {}, failure.what()};
   }
-  if (window.message()) return {1, {}, Utf16ToUtf8(*window.message())};
-  const std::u16string& output = window.output().value_or(u"");
-  return {0, Utf16ToUtf8(options.raw ? output : ToLf(output)), {}};
+  if (!window.messages.empty()) {
+    return {ExitStatus::kNoNames, {}, Utf16ToUtf8(window.messages[0].prompt)};
+  }
+  const std::u16string& output = window.output.value_or(u"");
+  return {ExitStatus::kSorted,
+          Utf16ToUtf8(options.raw ? output : ToLf(output)),
+          {}};
 }
 
 }  // namespace lorvane

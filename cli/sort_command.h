@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "cli/exit_status.h"
 #include "cli/options.h"
 #include "core/name_index.h"
 
 namespace lorvane {
 
 struct CommandResult {
-  int exit_code = 0;   // 0 sorted, 1 a message, 2 a failure
+  ExitStatus status = ExitStatus::kSorted;
   std::string output;  // UTF-8 for standard output
   std::string error;   // one line for standard error, without its line end
 };

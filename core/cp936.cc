@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
+#include <string>
+
+#include "core/failure.h"
 
 namespace lorvane {
 namespace {
@@ -21,8 +23,9 @@ ConverterPtr OpenGbk() {
   UErrorCode status = U_ZERO_ERROR;
   ConverterPtr converter(ucnv_open("GBK", &status));
   if (U_FAILURE(status)) {
-    throw std::runtime_error(std::string("cannot open the GBK converter: ") +
-                             u_errorName(status));
+    throw Failure::ReadFailure(
+        std::string("cannot open the code page 936 converter: ") +
+        u_errorName(status));
   }
   return converter;
 }
@@ -60,7 +63,8 @@ bool ClassifyUnit(char16_t unit) {
 std::u16string DecodeCp936(std::string_view bytes) {
   if (bytes.empty()) return {};
   if (bytes.size() > INT32_MAX / 2) {
-    throw std::length_error("code page 936 text too large");
+    throw Failure::ReadFailure("the text is too large to decode (" +
+                               std::to_string(bytes.size()) + " bytes)");
   }
   ConverterPtr converter = OpenGbk();
   // ICU's default callback substitutes U+FFFD for an invalid sequence.
@@ -71,8 +75,8 @@ std::u16string DecodeCp936(std::string_view bytes) {
       converter.get(), text.data(), static_cast<int32_t>(text.size()),
       bytes.data(), static_cast<int32_t>(bytes.size()), &status);
   if (U_FAILURE(status)) {
-    throw std::runtime_error(std::string("code page 936 decoding failed: ") +
-                             u_errorName(status));
+    throw Failure::ReadFailure(std::string("code page 936 decoding failed: ") +
+                               u_errorName(status));
   }
   text.resize(static_cast<size_t>(length));
   return text;

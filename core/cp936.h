@@ -29,7 +29,8 @@ inline bool IsDoubleByte(char16_t unit) {
 }
 
 // Decodes `bytes` in one piece. No byte-order mark is recognised; a byte
-// sequence that is not valid code page 936 becomes U+FFFD. Never fails.
+// sequence that is not valid code page 936 becomes U+FFFD. Throws a read
+// failure only when the converter is missing or the text passes 1 GiB.
 std::u16string DecodeCp936(std::string_view bytes);
 
 }  // namespace lorvane

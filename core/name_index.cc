@@ -6,12 +6,11 @@
 
 #include "core/cp936.h"
 #include "core/failure.h"
+#include "core/limits.h"
 #include "core/utf.h"
 
 namespace lorvane {
 namespace {
-
-constexpr int32_t kMaxRecords = 32767;
 
 enum class NumberRead { kOk, kNotANumber, kOutOfRange };
 
@@ -33,10 +32,10 @@ NumberRead ReadValue(std::u16string_view field, int16_t& value) {
     char16_t c = field[i];
     if (c < u'0' || c > u'9') return NumberRead::kNotANumber;
     // Saturate: any magnitude past 32,768 is out of range anyway.
-    if (magnitude <= 32768) magnitude = magnitude * 10 + (c - u'0');
+    if (magnitude <= -INT16_MIN) magnitude = magnitude * 10 + (c - u'0');
   }
   int32_t signed_value = negative ? -magnitude : magnitude;
-  if (signed_value < -32768 || signed_value > 32767) {
+  if (signed_value < INT16_MIN || signed_value > INT16_MAX) {
     return NumberRead::kOutOfRange;
   }
   value = static_cast<int16_t>(signed_value);
@@ -54,7 +53,8 @@ NameIndex::NameIndex() : slots_(1), first_value_(65536, kNotListed) {}
 void NameIndex::AddSlot(std::u16string_view record, int32_t record_number) {
   if (record_number > kMaxRecords) {
     throw Failure::Overflow("record " + std::to_string(record_number) +
-                            ": the table holds more than 32767 records");
+                            ": the table holds more than " +
+                            std::to_string(kMaxRecords) + " records");
   }
   slots_.emplace_back();
   size_t tab = record.find(u'\t');

@@ -36,7 +36,7 @@ class NameIndex {
   }
 
   // Slot k belongs to the k-th record; slot 0 is always empty.
-  const std::vector<NameIndexEntry>& slots() const { return slots_; }
+  const std::vector<NameIndexEntry>& entries() const { return slots_; }
   // The last slot index, which equals the number of records.
   int16_t last_index() const { return static_cast<int16_t>(slots_.size() - 1); }
 

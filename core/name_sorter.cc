@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/failure.h"
 #include "core/name_extraction.h"
-#include "core/number_form.h"
+#include "core/limits.h"
 #include "core/ranking.h"
 #include "core/rendering.h"
 
@@ -26,7 +27,8 @@ std::u16string TrimSpaces(std::u16string_view text) {
 }
 
 Failure TooManyPieces(const std::vector<std::u16string_view>& pieces) {
-  std::string detail = "too many names: at most 32767 can be sorted at once";
+  std::string detail = "too many names: at most " +
+                       std::to_string(kMaxPieces) + " can be sorted at once";
   if (pieces.back().empty()) {
     detail += ", and the input holds " + std::to_string(pieces.size() - 1) +
               " lines of names followed by a line break, which counts as one "
@@ -38,14 +40,6 @@ Failure TooManyPieces(const std::vector<std::u16string_view>& pieces) {
 }
 
 }  // namespace
-
-NameSorter::NameSorter(WindowOps& window, std::filesystem::path app_path)
-    : window_(window), app_path_(std::move(app_path)) {}
-
-std::filesystem::path NameSorter::DataFilePath(
-    const std::filesystem::path& app_path) {
-  return app_path / "Data" / "NameIndex1.txt";
-}
 
 void NameSorter::cmdOrder_Click() {
   window_.SetInputText(TrimSpaces(window_.GetInputText()));
@@ -62,7 +56,7 @@ void NameSorter::cmdOrder_Click() {
     return;
   }
   // Piece indexes are 16-bit, so one request takes at most 32,767 pieces.
-  if (pieces.size() > kInt16Max) throw TooManyPieces(pieces);
+  if (pieces.size() > kMaxPieces) throw TooManyPieces(pieces);
 
   // The new list is built and ranked aside: a request that fails on a limit
   // leaves the last result in place.
@@ -71,15 +65,15 @@ void NameSorter::cmdOrder_Click() {
   for (std::u16string_view piece : pieces) {
     if (!piece.empty()) people.push_back({std::u16string(piece), {}, 0});
   }
-  RankPeople(people);
+  RankPeople(people, index_, window_.GetOrderKindIndex());
   people_ = std::move(people);
   ShowResult();
 }
 
-void NameSorter::ComSepChar_Click() noexcept {
+void NameSorter::ComSepChar_Click() {
   try {
     ShowResult();
-  } catch (...) {
+  } catch (const Failure&) {
     // A separator change has nothing to report: before the first sort there
     // is simply nothing to show.
   }
@@ -100,16 +94,6 @@ void NameSorter::ShowResult() {
                    output);
   }
   window_.SetOutputText(output);
-}
-
-void NameSorter::RankPeople(std::vector<PersonEntry>& people) {
-  lorvane::RankPeople(people, name_index_, window_.GetOrderKindIndex());
-}
-
-void NameSorter::LoadNameIndex() { LoadNameIndexFrom(DataFilePath(app_path_)); }
-
-void NameSorter::LoadNameIndexFrom(const std::filesystem::path& file) {
-  name_index_ = LoadNameIndexFile(file);
 }
 
 }  // namespace lorvane

@@ -7,9 +7,6 @@
 
 namespace lorvane {
 
-// The largest count, position or value the ordering logic holds in 16 bits.
-constexpr int32_t kInt16Max = 32767;
-
 // Appends the decimal digits of |value| padded with "0" to five digits, with
 // "-" in front of a negative value (six units then).
 void AppendNumberForm(int16_t value, std::u16string& out);

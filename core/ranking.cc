@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/failure.h"
-#include "core/number_form.h"
+#include "core/limits.h"
 #include "core/sort_key.h"
 
 namespace lorvane {
@@ -21,9 +21,10 @@ std::u16string CleanNameOf(const std::u16string& raw) {
   size_t full_width = raw.find(u'（');
   // Positions count from 1 and the full-width bracket's position is held in
   // 16 bits, even when an ASCII bracket comes first.
-  if (full_width != std::u16string::npos && full_width + 1 > kInt16Max) {
+  if (full_width != std::u16string::npos && full_width + 1 > kMaxFullWidthBracketPosition) {
     throw Failure::Overflow("a name has its first \"（\" at position " +
-                            std::to_string(full_width + 1) + ", beyond 32767");
+                            std::to_string(full_width + 1) + ", beyond " +
+                            std::to_string(kMaxFullWidthBracketPosition));
   }
   std::u16string_view kept(raw);
   kept = kept.substr(0, std::min(ascii, full_width));
@@ -141,17 +142,18 @@ void SortRecords(std::vector<RankRecord>& records, const KeyCodes& keys) {
 
 void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
                 int16_t order_kind) {
-  if (people.size() > kInt16Max) {
+  if (people.size() > kMaxPieces) {
     throw Failure::Overflow("too many names: " + std::to_string(people.size()) +
-                            ", at most 32767");
+                            ", at most " + std::to_string(kMaxPieces));
   }
   size_t total_length = 0;
   for (PersonEntry& entry : people) {
     entry.CleanName = CleanNameOf(entry.RawText);
-    if (entry.CleanName.size() > kInt16Max) {
+    if (entry.CleanName.size() > kMaxNameLength) {
       throw Failure::Overflow("a name is " +
                               std::to_string(entry.CleanName.size()) +
-                              " characters long, at most 32767");
+                              " characters long, at most " +
+                              std::to_string(kMaxNameLength));
     }
     total_length += entry.CleanName.size() + 1;
   }

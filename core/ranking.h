@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "core/name_index.h"
+#include "core/order_kind.h"
 #include "core/person_entry.h"
 
 namespace lorvane {
-
-// Order kind 0 ranks by surname first (the first character, then the length
-// of the name, then the further characters); any other kind ranks by the
-// characters of the whole name, position by position.
-constexpr int16_t kSurnameKind = 0;
-constexpr int16_t kWholeNameKind = 1;
 
 // Sets CleanName and Rank of every entry from its RawText, the table and
 // the order kind; leaves RawText and the order of entries alone. Rank is 1 +

@@ -1,7 +1,6 @@
 #include "core/sort_key.h"
 
-#include "core/number_form.h"
-#include "core/ranking.h"
+#include "core/order_kind.h"
 
 namespace lorvane {
 
@@ -16,26 +15,6 @@ void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
   }
   // An empty name still has its length segment, "00000", which is the
   // filler code: nothing needs appending.
-}
-
-std::u16string SortKeyText(std::u16string_view clean_name, int16_t batch_length,
-                           const NameIndex& index, int16_t order_kind) {
-  std::u16string key;
-  for (size_t k = 0; k < static_cast<size_t>(batch_length); ++k) {
-    if (k >= clean_name.size()) {
-      key += u"00000";
-    } else if (std::optional<int16_t> value =
-                   index.FindOrderValue(clean_name[k])) {
-      AppendNumberForm(*value, key);
-    } else {
-      key += u"0000";
-      key += clean_name[k];
-    }
-    if (k == 0 && order_kind == kSurnameKind) {
-      AppendNumberForm(static_cast<int16_t>(clean_name.size()), key);
-    }
-  }
-  return key;
 }
 
 }  // namespace lorvane

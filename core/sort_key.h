@@ -13,7 +13,6 @@
 #define LORVANE_CORE_SORT_KEY_H_
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,10 +39,6 @@ constexpr uint32_t UnlistedCode(char16_t unit) { return kUnlistedBase + unit; }
 // Appends the codes of `clean_name`'s key, without trailing "00000"s.
 void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
                     int16_t order_kind, std::vector<uint32_t>& codes);
-
-// The key as text, for a list whose longest name has `batch_length` units.
-std::u16string SortKeyText(std::u16string_view clean_name, int16_t batch_length,
-                           const NameIndex& index, int16_t order_kind);
 
 }  // namespace lorvane
 

@@ -96,28 +96,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   lorvane::CommandResult result = lorvane::RunSort(options, Table(), input);
-  switch (result.exit_code) {
-    case 0:
+  switch (result.status) {
+    case lorvane::ExitStatus::kSorted:
       FUZZ_CHECK(result.error.empty());
       FUZZ_CHECK(IsWellFormedUtf8(result.output));
       // Without --raw every line ends in LF alone.
       if (!options.raw)
         FUZZ_CHECK(result.output.find('\r') == std::string::npos);
       break;
-    case 1:
+    case lorvane::ExitStatus::kNoNames:
       FUZZ_CHECK(result.output.empty());
       FUZZ_CHECK(result.error == "请先输入要排序的人名！" ||
                  result.error == "请先输入要排序的人名（必须中文姓名）！");
       break;
-    case 2:
+    case lorvane::ExitStatus::kFailure:
       FUZZ_CHECK(result.output.empty());
       FUZZ_CHECK(
           result.error.rfind("overflow failure: ", 0) == 0 ||
           (!well_formed && result.error == "the input is not valid UTF-8"));
       break;
-    default:
-      FUZZ_CHECK(false);
   }
-  FUZZ_CHECK(well_formed || result.exit_code == 2);
+  FUZZ_CHECK(well_formed || result.status == lorvane::ExitStatus::kFailure);
   return 0;
 }

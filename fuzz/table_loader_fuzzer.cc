@@ -11,6 +11,7 @@
 
 #include "core/cp936.h"
 #include "core/failure.h"
+#include "core/limits.h"
 #include "core/name_index.h"
 #include "fuzz/fuzz_check.h"
 
@@ -22,16 +23,16 @@ using lorvane::NameIndex;
 void CheckTable(const NameIndex& index, std::u16string_view text) {
   const size_t records =
       static_cast<size_t>(std::count(text.begin(), text.end(), u'\r'));
-  FUZZ_CHECK(records <= 32767);
-  FUZZ_CHECK(index.slots().size() == records + 1);
+  FUZZ_CHECK(records <= lorvane::kMaxRecords);
+  FUZZ_CHECK(index.entries().size() == records + 1);
   FUZZ_CHECK(index.last_index() == static_cast<int16_t>(records));
-  FUZZ_CHECK(index.slots()[0].IndexChar.empty() &&
-             index.slots()[0].OrderValue == 0);
+  FUZZ_CHECK(index.entries()[0].IndexChar.empty() &&
+             index.entries()[0].OrderValue == 0);
 
   // The first slot that lists a single unit decides its value.
   std::unordered_map<char16_t, int16_t> first;
-  for (size_t k = 1; k < index.slots().size(); ++k) {
-    const lorvane::NameIndexEntry& slot = index.slots()[k];
+  for (size_t k = 1; k < index.entries().size(); ++k) {
+    const lorvane::NameIndexEntry& slot = index.entries()[k];
     FUZZ_CHECK(slot.IndexChar.find(u'\t') == std::u16string::npos);
     FUZZ_CHECK(slot.IndexChar.find(u'\r') == std::u16string::npos);
     FUZZ_CHECK(slot.IndexChar.find(u'\n') == std::u16string::npos);

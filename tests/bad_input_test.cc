@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace lorvane {
 namespace {
 
@@ -52,23 +54,10 @@ struct Outcome {
 
 class BadInputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("lorvane_bad_input_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Write(const std::string& name, const std::string& bytes) {
-    fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return dir_.Write(name, bytes);
   }
-
-  std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  static std::string Read(const fs::path& path) { return TempDir::Read(path); }
 
   // Runs the command on `input` with the table at `table`; checks that a
   // failure prints nothing on standard output and that no file was changed.
@@ -76,7 +65,7 @@ class BadInputTest : public ::testing::Test {
   Outcome Run(const fs::path& table, const std::string& input,
               const std::string& shell_prefix = "") {
     const fs::path in = Write("input.txt", input);
-    const fs::path out = dir_ / "out.txt", err = dir_ / "err.txt";
+    const fs::path out = dir_.path() / "out.txt", err = dir_.path() / "err.txt";
     const bool table_is_file = fs::is_regular_file(table);
     const std::string table_before = table_is_file ? Read(table) : "";
     const std::string command = shell_prefix + LORVANE_SORT_EXE + " --data '" +
@@ -98,7 +87,7 @@ class BadInputTest : public ::testing::Test {
     return outcome;
   }
 
-  fs::path dir_;
+  TempDir dir_{"bad_input"};
 };
 
 TEST_F(BadInputTest, BadInputText) {
@@ -203,7 +192,7 @@ TEST_F(BadInputTest, BadTables) {
 }
 
 TEST_F(BadInputTest, TableThatIsADirectory) {
-  const fs::path folder = dir_ / "Data";
+  const fs::path folder = dir_.path() / "Data";
   fs::create_directories(folder);
   Outcome outcome = Run(folder, kNames);
   EXPECT_EQ(outcome.status, 2);

@@ -63,51 +63,54 @@ TEST(ParseOptionsTest, RejectsBadArguments) {
 }
 
 TEST(RunSortTest, ConvertsLineEndsUnlessRaw) {
+  constexpr ExitStatus kSorted = ExitStatus::kSorted;
+  constexpr ExitStatus kNoNames = ExitStatus::kNoNames;
+  constexpr ExitStatus kFailure = ExitStatus::kFailure;
   struct Case {
     const char* label;
     std::vector<std::string> args;
     std::string input;
-    int exit_code;
+    ExitStatus status;
     std::string output, error;
   } cases[] = {
-      {"LF in, LF out", {}, "王\n丁\n", 0, "丁\n王\n", ""},
-      {"CR LF in, LF out", {}, "王\r\n丁", 0, "丁\n王\n", ""},
+      {"LF in, LF out", {}, "王\n丁\n", kSorted, "丁\n王\n", ""},
+      {"CR LF in, LF out", {}, "王\r\n丁", kSorted, "丁\n王\n", ""},
       {"byte-order mark dropped",
        {},
        "\xEF\xBB\xBF  王\n丁",
-       0,
+       kSorted,
        "丁\n王\n",
        ""},
-      {"raw keeps CR LF", {"--raw"}, "王\r\n丁", 0, "丁\r\n王\r\n", ""},
+      {"raw keeps CR LF", {"--raw"}, "王\r\n丁", kSorted, "丁\r\n王\r\n", ""},
       {"raw: a bare LF separates names",
        {"--raw"},
        "王\n丁",
-       0,
+       kSorted,
        "丁\r\n王\r\n",
        ""},
-      {"comma", {"--sep", "comma"}, "王 (甲)\n丁", 0, "丁，王，", ""},
-      {"unknown separator text", {"--sep", "x"}, "王\n丁", 0, "", ""},
+      {"comma", {"--sep", "comma"}, "王 (甲)\n丁", kSorted, "丁，王，", ""},
+      {"unknown separator text", {"--sep", "x"}, "王\n丁", kSorted, "", ""},
       {"whole-name kind",
        {"--kind", "whole"},
        "王李\n王丁丁",
-       0,
+       kSorted,
        "王丁丁\n王李\n",
        ""},
-      {"surname kind", {}, "王李\n王丁丁", 0, "王李\n王丁丁\n", ""},
-      {"empty input", {}, "  ", 1, "", "请先输入要排序的人名！"},
-      {"no names", {}, "Tom", 1, "", "请先输入要排序的人名（必须中文姓名）！"},
-      {"invalid UTF-8", {}, "王\xC3", 2, "", "the input is not valid UTF-8"},
+      {"surname kind", {}, "王李\n王丁丁", kSorted, "王李\n王丁丁\n", ""},
+      {"empty input", {}, "  ", kNoNames, "", "请先输入要排序的人名！"},
+      {"no names", {}, "Tom", kNoNames, "", "请先输入要排序的人名（必须中文姓名）！"},
+      {"invalid UTF-8", {}, "王\xC3", kFailure, "", "the input is not valid UTF-8"},
       {"encoded surrogate",
        {},
        "\xED\xA0\x80",
-       2,
+       kFailure,
        "",
        "the input is not valid UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     CommandResult result = RunSort(Options(c.args), SmallTable(), c.input);
-    EXPECT_EQ(result.exit_code, c.exit_code);
+    EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.output, c.output);
     EXPECT_EQ(result.error, c.error);
   }
@@ -117,11 +120,12 @@ TEST(RunSortTest, LimitIsAnError) {
   std::string input;
   for (int i = 0; i < 32767; ++i) input += "王\n";
   CommandResult result = RunSort(Options({}), SmallTable(), input);
-  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.status, ExitStatus::kFailure);
   EXPECT_NE(result.error.find("overflow failure: too many names"),
             std::string::npos);
   input.pop_back();
-  EXPECT_EQ(RunSort(Options({}), SmallTable(), input).exit_code, 0);
+  EXPECT_EQ(RunSort(Options({}), SmallTable(), input).status,
+            ExitStatus::kSorted);
 }
 
 // The command itself, through a shell, for what only the process shows.

@@ -19,11 +19,15 @@ int BytesThroughUnicodeString(char16_t unit) {
   return length;
 }
 
+// Each unit is asked twice: the first answer converts it, the second comes
+// from what the first remembered, and both must be right.
 TEST(Cp936Test, DoubleByteTestAgreesWithConverterOnEveryCodeUnit) {
-  for (int unit = 0; unit <= 0xFFFF; ++unit) {
-    char16_t u = static_cast<char16_t>(unit);
-    ASSERT_EQ(IsDoubleByte(u), BytesThroughUnicodeString(u) == 2)
-        << std::hex << unit;
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+      char16_t u = static_cast<char16_t>(unit);
+      ASSERT_EQ(IsDoubleByte(u), BytesThroughUnicodeString(u) == 2)
+          << "pass " << pass << " unit " << std::hex << unit;
+    }
   }
 }
 

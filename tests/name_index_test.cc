@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/failure.h"
+#include "tests/support/expect_failure.h"
+#include "tests/support/temp_dir.h"
 
 namespace lorvane {
 namespace {
@@ -18,7 +18,7 @@ using Slots = std::vector<std::pair<std::u16string, int16_t>>;
 
 Slots SlotsOf(const NameIndex& index) {
   Slots slots;
-  for (const NameIndexEntry& e : index.slots())
+  for (const NameIndexEntry& e : index.entries())
     slots.push_back({e.IndexChar, e.OrderValue});
   return slots;
 }
@@ -109,13 +109,7 @@ TEST(NameIndexTest, ValueAndSizeFailuresNameTheRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    try {
-      NameIndex::Parse(c.text);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.kind(), c.kind);
-      EXPECT_EQ(std::string(failure.what()), c.message);
-    }
+    EXPECT_FAILURE(NameIndex::Parse(c.text), c.kind, c.message);
   }
 }
 
@@ -124,48 +118,29 @@ TEST(NameIndexTest, AtMost32767Records) {
   for (int i = 0; i < 32767; ++i) text += u"\r";
   EXPECT_EQ(NameIndex::Parse(text).last_index(), 32767);
   text += u"\r";
-  try {
-    NameIndex::Parse(text);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.kind(), Failure::Kind::kOverflow);
-    EXPECT_NE(std::string(failure.what()).find("record 32768"),
-              std::string::npos);
-  }
+  EXPECT_FAILURE(NameIndex::Parse(text), Failure::Kind::kOverflow,
+                 "overflow failure: record 32768: the table holds more than "
+                 "32767 records");
 }
 
 class NameIndexFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("lorvane_index_" +
-         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::filesystem::path Write(const std::string& name,
                               const std::string& bytes) {
-    std::filesystem::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return dir_.Write(name, bytes);
   }
 
+  // The failure of loading `path`, with the message in `message`.
   Failure::Kind LoadFailure(const std::filesystem::path& path,
                             std::string& message) {
-    try {
-      LoadNameIndexFile(path);
-    } catch (const Failure& failure) {
-      message = failure.what();
-      return failure.kind();
-    }
-    ADD_FAILURE() << "no failure for " << path;
-    return Failure::Kind::kOutOfRange;
+    std::optional<Failure> failure =
+        CaughtFailure([&] { LoadNameIndexFile(path); });
+    if (!failure) return Failure::Kind::kOutOfRange;
+    message = failure->what();
+    return failure->kind();
   }
 
-  std::filesystem::path dir_;
+  TempDir dir_{"index"};
 };
 
 TEST_F(NameIndexFileTest, LoadsCodePage936Bytes) {
@@ -178,12 +153,12 @@ TEST_F(NameIndexFileTest, LoadsCodePage936Bytes) {
 
 TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
   std::string message;
-  EXPECT_EQ(LoadFailure(dir_ / "missing.txt", message),
+  EXPECT_EQ(LoadFailure(dir_.path() / "missing.txt", message),
             Failure::Kind::kFileNotFound);
   EXPECT_NE(message.find("missing.txt"), std::string::npos);
-  EXPECT_EQ(LoadFailure(dir_ / "no_folder" / "x.txt", message),
+  EXPECT_EQ(LoadFailure(dir_.path() / "no_folder" / "x.txt", message),
             Failure::Kind::kFileNotFound);
-  EXPECT_EQ(LoadFailure(dir_, message), Failure::Kind::kFileNotFound);
+  EXPECT_EQ(LoadFailure(dir_.path(), message), Failure::Kind::kFileNotFound);
   EXPECT_EQ(LoadFailure(Write("empty.txt", ""), message),
             Failure::Kind::kInvalidBufferBound);
   EXPECT_EQ(LoadFailure(Write("bad.txt", "\xB6\xA1\tabc\r\n"), message),

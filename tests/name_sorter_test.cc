@@ -2,32 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/failure.h"
 #include "tests/recording_window.h"
+#include "tests/support/expect_failure.h"
 
 namespace lorvane {
 namespace {
 
 class NameSorterTest : public ::testing::Test {
  protected:
-  NameSorterTest() : sorter_(window_, "unused") {
-    sorter_.UseNameIndex(
-        NameIndex::Parse(u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n"));
-  }
+  NameSorterTest()
+      : index_(NameIndex::Parse(u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n")),
+        sorter_(window_, index_) {}
 
   // Runs a request on `input` and returns the output area's text.
   std::u16string Sort(const std::u16string& input) {
     window_.input = input;
     sorter_.cmdOrder_Click();
-    return window_.output;
+    return window_.output.value_or(u"");
   }
 
   RecordingWindow window_;
+  NameIndex index_;
   NameSorter sorter_;
 };
 
@@ -156,15 +156,13 @@ TEST_F(NameSorterTest, LimitsFailWholeAndKeepTheLastResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     window_.input = u"  " + c.input;
-    try {
-      sorter_.cmdOrder_Click();
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.kind(), Failure::Kind::kOverflow);
-      EXPECT_NE(std::string(failure.what()).find(c.message_part),
-                std::string::npos)
-          << failure.what();
-    }
+    std::optional<Failure> failure =
+        CaughtFailure([&] { sorter_.cmdOrder_Click(); });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind(), Failure::Kind::kOverflow);
+    EXPECT_NE(std::string(failure->what()).find(c.message_part),
+              std::string::npos)
+        << failure->what();
     EXPECT_EQ(window_.input, c.input);
     EXPECT_EQ(window_.output, u"王\r\n李\r\n");
     ASSERT_EQ(sorter_.People()->size(), 2u);
@@ -179,23 +177,6 @@ TEST_F(NameSorterTest, LargestListPasses) {
   std::u16string output = Sort(Lines(32767, false));
   EXPECT_EQ(output.size(), 32767u * 4);
   EXPECT_EQ(sorter_.People()->back().Rank, 1);
-}
-
-TEST(NameSorterLoadTest, LoadsFromDataBesideTheProgram) {
-  const std::filesystem::path app =
-      std::filesystem::temp_directory_path() / "lorvane_sorter_load_test";
-  std::filesystem::create_directories(app / "Data");
-  std::ofstream(app / "Data" / "NameIndex1.txt", std::ios::binary)
-      << "\xB6\xA1\t3\r\n";  // 丁 3
-  RecordingWindow window;
-  NameSorter sorter(window, app);
-  sorter.LoadNameIndex();
-  EXPECT_EQ(sorter.FindOrderValue(u'丁'), 3);
-
-  std::ofstream(app / "Data" / "NameIndex1.txt", std::ios::binary) << "";
-  EXPECT_THROW(sorter.LoadNameIndex(), Failure);
-  EXPECT_EQ(sorter.FindOrderValue(u'丁'), 3);
-  std::filesystem::remove_all(app);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "core/sort_key.h"
+#include "tests/reference/reference_sorter.h"
+#include "tests/support/expect_failure.h"
 
 namespace lorvane {
 namespace {
@@ -49,9 +50,9 @@ TEST(RankPeopleTest, WorkedExample) {
   for (size_t i = 0; i < people.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(people[i].CleanName, whole[i].clean);
-    EXPECT_EQ(
-        SortKeyText(people[i].CleanName, 3, WorkedTable(), kWholeNameKind),
-        whole[i].key);
+    EXPECT_EQ(reference::SortKey(people[i].CleanName, 3,
+                                 WorkedTable().entries(), kWholeNameKind),
+              whole[i].key);
     EXPECT_EQ(people[i].Rank, whole[i].rank);
   }
 
@@ -65,7 +66,8 @@ TEST(RankPeopleTest, WorkedExample) {
   };
   for (size_t i = 0; i < people.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(SortKeyText(people[i].CleanName, 3, WorkedTable(), kSurnameKind),
+    EXPECT_EQ(reference::SortKey(people[i].CleanName, 3,
+                                 WorkedTable().entries(), kSurnameKind),
               surname[i].key);
     EXPECT_EQ(people[i].Rank, surname[i].rank);
     EXPECT_EQ(people[i].RawText, raw[i]);
@@ -162,6 +164,35 @@ TEST(RankPeopleTest, OrderOfNames) {
        7,
        {2, 1}},
       {"single entry", {u"王"}, kSurnameKind, {1}},
+      // The first characters of a key are compared packed together; these
+      // names differ only beyond them.
+      {"whole name: the 7th character decides",
+       {u"王丁丁丁丁丁李", u"王丁丁丁丁丁丁"},
+       kWholeNameKind,
+       {2, 1}},
+      {"surname: the 7th character decides",
+       {u"王丁丁丁丁丁李", u"王丁丁丁丁丁丁"},
+       kSurnameKind,
+       {2, 1}},
+      {"whole name: the 13th character decides",
+       {u"王丁丁丁丁丁丁丁丁丁丁丁李", u"王丁丁丁丁丁丁丁丁丁丁丁丁",
+        u"王丁丁丁丁丁丁丁丁丁丁丁负"},
+       kWholeNameKind,
+       {3, 2, 1}},
+      {"surname: the 13th character decides",
+       {u"王丁丁丁丁丁丁丁丁丁丁丁李", u"王丁丁丁丁丁丁丁丁丁丁丁丁",
+        u"王丁丁丁丁丁丁丁丁丁丁丁鑫"},
+       kSurnameKind,
+       {3, 1, 2}},
+      {"a longer name with equal beginnings: filler against 0 and 3",
+       {u"王丁丁丁丁丁丁丁", u"王丁丁丁丁丁丁丁零", u"王丁丁丁丁丁丁丁丁"},
+       kWholeNameKind,
+       {1, 1, 3}},
+      {"equal long names in a run of equal heads share a rank",
+       {u"王丁丁丁丁丁丁李", u"王丁丁丁丁丁丁丁", u"王丁丁丁丁丁丁李",
+        u"王丁丁丁丁丁丁丙"},
+       kWholeNameKind,
+       {3, 1, 3, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -181,44 +212,48 @@ TEST(RankPeopleTest, EmptyTableOrdersByCodeUnit) {
 TEST(SortKeyTextTest, EmptyNames) {
   // With no name longer than 0 every key is empty; beside longer names an
   // empty name is all "00000", its length segment included.
-  EXPECT_EQ(SortKeyText(u"", 0, WorkedTable(), kSurnameKind), u"");
-  EXPECT_EQ(SortKeyText(u"", 0, WorkedTable(), kWholeNameKind), u"");
-  EXPECT_EQ(SortKeyText(u"", 2, WorkedTable(), kSurnameKind),
+  const std::vector<NameIndexEntry>& slots = WorkedTable().entries();
+  EXPECT_EQ(reference::SortKey(u"", 0, slots, kSurnameKind), u"");
+  EXPECT_EQ(reference::SortKey(u"", 0, slots, kWholeNameKind), u"");
+  EXPECT_EQ(reference::SortKey(u"", 2, slots, kSurnameKind),
             u"000000000000000");
 }
 
-// Ranks must be exactly 1 + the number of key texts that are smaller, on
-// lists that mix every kind of segment: negative values, values below 10,
-// unlisted characters below "0" and above "9", and names of every length.
-TEST(RankPeopleTest, RanksAgreeWithKeyTexts) {
+// The ranks must be those of the plain reading of the rules, on lists that
+// mix every kind of segment (negative values, values below 10, unlisted
+// characters below "0" and above "9") in names of every length, most of them
+// sharing long beginnings so that the order is decided past the packed head.
+TEST(RankPeopleTest, AgreesWithTheReferenceOnRandomLists) {
   const NameIndex index = NameIndex::Parse(
       u"丁\t3\r王\t5\r李\t12\r零\t0\r九\t9\r十\t10\r负\t-5\r三\t-3\r"
       u"大\t32767\r小\t-32768\r同\t12\r");
   const std::u16string alphabet = u"丁王李零九十负三大小同鑫鍪)）  ";
   std::mt19937 random(20261213);
-  for (int round = 0; round < 300; ++round) {
+  auto random_text = [&](size_t length) {
+    std::u16string text;
+    while (text.size() < length) text += alphabet[random() % alphabet.size()];
+    return text;
+  };
+  for (int round = 0; round < 1000; ++round) {
+    // A few shared beginnings of up to 20 units; each name takes one of
+    // them, or none, and a short random ending.
+    std::vector<std::u16string> stems = {u""};
+    for (size_t n = random() % 3; n > 0; --n) {
+      stems.push_back(random_text(random() % 21));
+    }
     std::vector<PersonEntry> people(1 + random() % 12);
+    std::vector<reference::Entry> expected;
     for (PersonEntry& entry : people) {
-      for (size_t n = random() % 6; n > 0; --n) {
-        entry.RawText += alphabet[random() % alphabet.size()];
-      }
+      entry.RawText = stems[random() % stems.size()] + random_text(random() % 4);
+      expected.push_back({entry.RawText, {}, {}, 0});
     }
     const int16_t kind = static_cast<int16_t>(random() % 2);
     RankPeople(people, index, kind);
-    int16_t batch_length = 0;
-    for (const PersonEntry& e : people) {
-      batch_length =
-          std::max(batch_length, static_cast<int16_t>(e.CleanName.size()));
-    }
-    std::vector<std::u16string> keys;
-    for (const PersonEntry& e : people) {
-      keys.push_back(SortKeyText(e.CleanName, batch_length, index, kind));
-    }
+    reference::RankPeople(expected, index.entries(), kind);
     for (size_t i = 0; i < people.size(); ++i) {
-      int smaller = 0;
-      for (const std::u16string& other : keys) smaller += other < keys[i];
-      ASSERT_EQ(people[i].Rank, 1 + smaller)
-          << "round " << round << " entry " << i;
+      ASSERT_EQ(people[i].CleanName, expected[i].CleanName);
+      ASSERT_EQ(people[i].Rank, expected[i].Rank)
+          << "round " << round << " entry " << i << " kind " << kind;
     }
   }
 }
@@ -245,13 +280,8 @@ TEST(RankPeopleTest, LengthLimits) {
   for (const Case& c : failing) {
     SCOPED_TRACE(c.label);
     std::vector<PersonEntry> people = Entries({c.raw});
-    try {
-      RankPeople(people, WorkedTable(), kWholeNameKind);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.kind(), Failure::Kind::kOverflow);
-      EXPECT_EQ(std::string(failure.what()), c.message);
-    }
+    EXPECT_FAILURE(RankPeople(people, WorkedTable(), kWholeNameKind),
+                   Failure::Kind::kOverflow, c.message);
   }
 }
 

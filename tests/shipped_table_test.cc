@@ -71,7 +71,7 @@ TEST_F(ShippedTableTest, RecordsAreCrLfLinesWithoutByteOrderMark) {
 }
 
 TEST_F(ShippedTableTest, ListsEveryCharacterOfTheSetOnceWithUniqueValues) {
-  const std::vector<NameIndexEntry>& slots = table_->slots();
+  const std::vector<NameIndexEntry>& slots = table_->entries();
   ASSERT_GT(slots.size(), 1u);
   EXPECT_LE(slots.size() - 1, 32767u);
 

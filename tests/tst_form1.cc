@@ -118,7 +118,7 @@ void tst_Form1::startUpState() {
   QCOMPARE(Find<QPlainTextEdit>("Txt1")->toPlainText(), QString());
   QCOMPARE(Output(), QString());
   QVERIFY(!form_->sorter().People().has_value());
-  QCOMPARE(form_->sorter().NameIndex().last_index(), 4);
+  QCOMPARE(form_->name_index().last_index(), 4);
 
   QCOMPARE(form_->windowTitle(), QString("Lorvane"));
   QCOMPARE(Find<QGroupBox>("Frame1")->title(), QString("排序前"));

@@ -1,0 +1,19 @@
+#include "layout/install_layout.h"
+
+#include <system_error>
+
+namespace lorvane {
+
+std::filesystem::path ProgramDirectory() {
+  std::error_code error;
+  const std::filesystem::path exe =
+      std::filesystem::canonical("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : exe.parent_path();
+}
+
+std::filesystem::path TableFileIn(
+    const std::filesystem::path& program_directory) {
+  return program_directory / "Data" / "NameIndex1.txt";
+}
+
+}  // namespace lorvane

@@ -1,0 +1,73 @@
+// The ordering rules read plainly, slow and obvious: the table searched slot
+// by slot from slot 1, each key built as text, every key compared with every
+// key, the output built in n + 1 passes over the list. The tests, the
+// fuzzers and the benchmarks hold the fast path in core/ against it; the
+// program never uses it.
+#ifndef LORVANE_TESTS_REFERENCE_REFERENCE_SORTER_H_
+#define LORVANE_TESTS_REFERENCE_REFERENCE_SORTER_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/name_index.h"
+#include "core/window_ops.h"
+
+namespace lorvane::reference {
+
+// The first slot from 1 upward whose IndexChar is exactly `unit`.
+std::optional<int16_t> FindOrderValue(const std::vector<NameIndexEntry>& slots,
+                                      char16_t unit);
+
+// RawText cut before its first "(" or "（", every ASCII space removed.
+// Throws an overflow failure for a "（" beyond position 32,767.
+std::u16string CleanNameOf(std::u16string_view raw);
+
+// The key text of `clean_name` in a list whose longest clean name has
+// `batch_length` units: per position its value in the number form ("00012",
+// "-00005"), "0000" and the unit when it is not listed, "00000" past the end
+// of the name; with the surname kind the name's length after position 1.
+std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
+                       const std::vector<NameIndexEntry>& slots,
+                       int16_t order_kind);
+
+// One person with the key text kept beside it.
+struct Entry {
+  std::u16string RawText;
+  std::u16string CleanName;
+  std::u16string SortKey;
+  int16_t Rank = 0;
+};
+
+// Cleans the names, builds the keys and ranks every entry by counting the
+// smaller keys. Throws the overflow failures of the limits.
+void RankPeople(std::vector<Entry>& people,
+                const std::vector<NameIndexEntry>& slots, int16_t order_kind);
+
+class Sorter {
+ public:
+  Sorter(WindowOps& window, const NameIndex& index)
+      : window_(window), slots_(index.entries()) {}
+
+  // Trim, extract, rebuild the list, rank, render; a request past a limit
+  // throws an overflow failure and leaves the last list.
+  void cmdOrder_Click();
+  // Renders the last list again; drops the failure when there is none.
+  void ComSepChar_Click();
+
+  const std::optional<std::vector<Entry>>& People() const { return people_; }
+
+ private:
+  std::u16string ExtractNames();
+  void ShowResult();
+
+  WindowOps& window_;
+  std::vector<NameIndexEntry> slots_;
+  std::optional<std::vector<Entry>> people_;
+};
+
+}  // namespace lorvane::reference
+
+#endif  // LORVANE_TESTS_REFERENCE_REFERENCE_SORTER_H_
