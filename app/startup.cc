@@ -17,8 +17,8 @@ QString AppPathOf(const QString& directory) {
 }
 
 QString DataFilePathOf(const QString& app_path) {
-  const std::filesystem::path table =
-      TableFileIn(std::filesystem::path(QFile::encodeName(app_path).toStdString()));
+  const std::filesystem::path table = TableFileIn(
+      std::filesystem::path(QFile::encodeName(app_path).toStdString()));
   return QFile::decodeName(QByteArray::fromStdString(table.string()));
 }
 

@@ -31,14 +31,15 @@ constexpr char16_t kLineBreakItem[] = u"换行符";
 // the text into lines is left outside the timing, in ICU's favour.
 void BM_IcuStrokeSortKeys(benchmark::State& state) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::Collator> collator(
-      icu::Collator::createInstance(icu::Locale("zh@collation=stroke"), status));
+  std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(
+      icu::Locale("zh@collation=stroke"), status));
   if (U_FAILURE(status)) {
     state.SkipWithError("no stroke-order collator for zh");
     return;
   }
   std::vector<icu::UnicodeString> lines;
-  for (std::u16string_view line : SplitAtLineBreaks(NamesText(state.range(0)))) {
+  for (std::u16string_view line :
+       SplitAtLineBreaks(NamesText(state.range(0)))) {
     lines.emplace_back(line.data(), static_cast<int32_t>(line.size()));
   }
 
@@ -52,8 +53,8 @@ void BM_IcuStrokeSortKeys(benchmark::State& state) {
         keys[i].assign(reinterpret_cast<const char*>(buffer), length);
       } else {
         keys[i].resize(length);
-        collator->getSortKey(lines[i], reinterpret_cast<uint8_t*>(keys[i].data()),
-                             length);
+        collator->getSortKey(
+            lines[i], reinterpret_cast<uint8_t*>(keys[i].data()), length);
       }
     }
     std::iota(order.begin(), order.end(), size_t{0});
@@ -63,7 +64,10 @@ void BM_IcuStrokeSortKeys(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_IcuStrokeSortKeys)->Arg(1000)->Arg(5000)->Arg(32767)
+BENCHMARK(BM_IcuStrokeSortKeys)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
 
 // The whole request done the naive way. It must give the program's output,
@@ -85,9 +89,14 @@ void BM_NaiveSortRequest(benchmark::State& state) {
   }
 }
 // One run at 32,767 names takes seconds: one iteration, three repetitions.
-BENCHMARK(BM_NaiveSortRequest)->Arg(1000)->Arg(5000)
+BENCHMARK(BM_NaiveSortRequest)
+    ->Arg(1000)
+    ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NaiveSortRequest)->Arg(32767)->Iterations(1)->Repetitions(3)
+BENCHMARK(BM_NaiveSortRequest)
+    ->Arg(32767)
+    ->Iterations(1)
+    ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

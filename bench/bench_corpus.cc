@@ -5,8 +5,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "layout/install_layout.h"
 #include "core/utf.h"
+#include "layout/install_layout.h"
 
 namespace lorvane::bench {
 namespace {
@@ -17,7 +17,8 @@ const std::u16string& WholeList() {
     if (!in) throw std::runtime_error("cannot open " LORVANE_BENCH_NAMES);
     std::string bytes(std::istreambuf_iterator<char>(in), {});
     std::optional<std::u16string> utf16 = Utf8ToUtf16(bytes);
-    if (!utf16 || utf16->empty()) throw std::runtime_error("no names in the list");
+    if (!utf16 || utf16->empty())
+      throw std::runtime_error("no names in the list");
     return *utf16;
   }();
   return text;

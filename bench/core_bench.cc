@@ -36,8 +36,9 @@ void BM_LoadNameIndexFile(benchmark::State& state) {
     benchmark::DoNotOptimize(index);
   }
   state.SetItemsProcessed(state.iterations() * records);
-  state.SetBytesProcessed(state.iterations() *
-                          static_cast<int64_t>(std::filesystem::file_size(file)));
+  state.SetBytesProcessed(
+      state.iterations() *
+      static_cast<int64_t>(std::filesystem::file_size(file)));
 }
 BENCHMARK(BM_LoadNameIndexFile)->Unit(benchmark::kMillisecond);
 
@@ -49,7 +50,8 @@ void BM_IsDoubleByte(benchmark::State& state) {
     for (char16_t unit : text) double_byte += IsDoubleByte(unit);
     benchmark::DoNotOptimize(double_byte);
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<int64_t>(text.size()));
   state.counters["units"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_IsDoubleByte)->Arg(1000)->Arg(5000)->Arg(32767);
@@ -75,9 +77,15 @@ void BM_RankPeople(benchmark::State& state, int16_t order_kind) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK_CAPTURE(BM_RankPeople, surname, kSurnameKind)
-    ->Arg(1000)->Arg(5000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RankPeople, whole_name, kWholeNameKind)
-    ->Arg(1000)->Arg(5000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMicrosecond);
 
 // Rendering a ranked list into the output area with the line-break item.
 void BM_ShowResult(benchmark::State& state) {
@@ -89,7 +97,10 @@ void BM_ShowResult(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ShowResult)->Arg(1000)->Arg(5000)->Arg(32767)
+BENCHMARK(BM_ShowResult)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(32767)
     ->Unit(benchmark::kMicrosecond);
 
 // The whole sort request, from the input area to the output area.
@@ -99,12 +110,16 @@ void BM_SortRequest(benchmark::State& state) {
   for (auto _ : state) {
     sorter.cmdOrder_Click();
   }
-  if (!sorter.People() || sorter.People()->size() != static_cast<size_t>(state.range(0))) {
+  if (!sorter.People() ||
+      sorter.People()->size() != static_cast<size_t>(state.range(0))) {
     state.SkipWithError("the request did not list every name");
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SortRequest)->Arg(1000)->Arg(5000)->Arg(32767)
+BENCHMARK(BM_SortRequest)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,9 +44,9 @@ int Main(int argc, char** argv) {
 
   NameIndex index;
   try {
-    index = LoadNameIndexFile(
-        options.data_file ? std::filesystem::path(*options.data_file)
-                          : TableFileIn(ProgramDirectory()));
+    index = LoadNameIndexFile(options.data_file
+                                  ? std::filesystem::path(*options.data_file)
+                                  : TableFileIn(ProgramDirectory()));
   } catch (const Failure& failure) {
     return Fail(std::string("cannot load the character table: ") +
                 failure.what());

@@ -43,7 +43,7 @@ const char* Failure::KindName(Kind kind) {
     case Kind::kReadFailure:
       return "read failure";
     case Kind::kInvalidBufferBound:
-      return "invalid buffer bound";
+      return "empty table file";
   }
   return "failure";
 }

@@ -16,7 +16,7 @@ class Failure : public std::runtime_error {
     kConversion,          // a table value that does not read as a number
     kFileNotFound,        // the table file is missing or not a file
     kReadFailure,         // the table file could not be read
-    kInvalidBufferBound,  // the table file is empty
+    kInvalidBufferBound,  // the table file is empty: no buffer to read into
   };
 
   static Failure Overflow(const std::string& detail);

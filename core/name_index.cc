@@ -1,5 +1,7 @@
 #include "core/name_index.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -110,12 +112,19 @@ NameIndex LoadNameIndexFile(const std::filesystem::path& file) {
   uintmax_t length = std::filesystem::file_size(file, error);
   if (error) throw Failure::ReadFailure(where + ": " + error.message());
   if (length == 0)
-    throw Failure::InvalidBufferBound(where + ": the file is empty");
+    throw Failure::InvalidBufferBound(
+        where +
+        ": the file holds no bytes at all; a character table holds "
+        "one line per character");
 
   std::string bytes(static_cast<size_t>(length), '\0');
   std::ifstream in(file, std::ios::binary);
-  if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(length))) {
-    throw Failure::ReadFailure(where + ": cannot read " +
+  if (!in) {
+    throw Failure::ReadFailure(where + ": cannot open the file (" +
+                               std::strerror(errno) + ")");
+  }
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(length))) {
+    throw Failure::ReadFailure(where + ": cannot read its " +
                                std::to_string(length) + " bytes");
   }
   try {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "core/name_extraction.h"
 #include "core/limits.h"
+#include "core/name_extraction.h"
 #include "core/ranking.h"
 #include "core/rendering.h"
 
@@ -27,8 +27,8 @@ std::u16string TrimSpaces(std::u16string_view text) {
 }
 
 Failure TooManyPieces(const std::vector<std::u16string_view>& pieces) {
-  std::string detail = "too many names: at most " +
-                       std::to_string(kMaxPieces) + " can be sorted at once";
+  std::string detail = "too many names: at most " + std::to_string(kMaxPieces) +
+                       " can be sorted at once";
   if (pieces.back().empty()) {
     detail += ", and the input holds " + std::to_string(pieces.size() - 1) +
               " lines of names followed by a line break, which counts as one "

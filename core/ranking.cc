@@ -21,7 +21,8 @@ std::u16string CleanNameOf(const std::u16string& raw) {
   size_t full_width = raw.find(u'（');
   // Positions count from 1 and the full-width bracket's position is held in
   // 16 bits, even when an ASCII bracket comes first.
-  if (full_width != std::u16string::npos && full_width + 1 > kMaxFullWidthBracketPosition) {
+  if (full_width != std::u16string::npos &&
+      full_width + 1 > kMaxFullWidthBracketPosition) {
     throw Failure::Overflow("a name has its first \"（\" at position " +
                             std::to_string(full_width + 1) + ", beyond " +
                             std::to_string(kMaxFullWidthBracketPosition));
@@ -150,10 +151,9 @@ void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
   for (PersonEntry& entry : people) {
     entry.CleanName = CleanNameOf(entry.RawText);
     if (entry.CleanName.size() > kMaxNameLength) {
-      throw Failure::Overflow("a name is " +
-                              std::to_string(entry.CleanName.size()) +
-                              " characters long, at most " +
-                              std::to_string(kMaxNameLength));
+      throw Failure::Overflow(
+          "a name is " + std::to_string(entry.CleanName.size()) +
+          " characters long, at most " + std::to_string(kMaxNameLength));
     }
     total_length += entry.CleanName.size() + 1;
   }

@@ -13,7 +13,8 @@ namespace lorvane {
 std::filesystem::path ProgramDirectory();
 
 // The character order table of a program directory: Data/NameIndex1.txt.
-std::filesystem::path TableFileIn(const std::filesystem::path& program_directory);
+std::filesystem::path TableFileIn(
+    const std::filesystem::path& program_directory);
 
 }  // namespace lorvane
 

@@ -148,7 +148,9 @@ TEST_F(BadInputTest, BadTables) {
     // the file's name.
     std::string failure, detail;
   } cases[] = {
-      {"empty table", "", 2, "", "invalid buffer bound", "the file is empty"},
+      {"empty table", "", 2, "", "empty table file",
+       "the file holds no bytes at all; a character table holds one line per "
+       "character"},
       // EF BB BF decode as code page 936 characters and join the first
       // record, so 丁 is not listed and sorts after 王 (5), before 李 (12).
       {"starts with a byte-order mark", "\xEF\xBB\xBF" + kTable, 0,

@@ -244,7 +244,8 @@ TEST(RankPeopleTest, AgreesWithTheReferenceOnRandomLists) {
     std::vector<PersonEntry> people(1 + random() % 12);
     std::vector<reference::Entry> expected;
     for (PersonEntry& entry : people) {
-      entry.RawText = stems[random() % stems.size()] + random_text(random() % 4);
+      entry.RawText =
+          stems[random() % stems.size()] + random_text(random() % 4);
       expected.push_back({entry.RawText, {}, {}, 0});
     }
     const int16_t kind = static_cast<int16_t>(random() % 2);

@@ -49,9 +49,9 @@ def random_table(rng):
     return text.encode("cp936")
 
 
-def random_text(rng):
+def random_piece(rng, count):
     parts = []
-    for _ in range(rng.randint(0, 60)):
+    for _ in range(count):
         roll = rng.random()
         if roll < 0.55:
             parts.append(rng.choice(TABLE_CHARS))
@@ -60,6 +60,18 @@ def random_text(rng):
         else:
             parts.append(rng.choice(ODD))
     return "".join(parts)
+
+
+def random_text(rng):
+    if rng.random() < 0.5:
+        return random_piece(rng, rng.randint(0, 60))
+    # Lines that share long beginnings, so that names are told apart only
+    # far into their keys.
+    stems = ["".join(rng.choice(TABLE_CHARS) for _ in range(rng.randint(4, 20)))
+             for _ in range(rng.randint(1, 3))]
+    lines = [rng.choice(stems) + random_piece(rng, rng.randint(0, 3))
+             for _ in range(rng.randint(1, 12))]
+    return "\r\n".join(lines)
 
 
 def boundary_texts():

@@ -43,7 +43,7 @@ def is_double_byte(unit):
 def load_table(data):
     """Slots of a table file's bytes; slot 0 is empty. Raises LimitError."""
     if not data:
-        raise LimitError("invalid buffer bound: empty file")
+        raise LimitError("empty table file")
     text = data.decode("cp936", errors="replace")
     slots = [("", 0)]
     record = ""

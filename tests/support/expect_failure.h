@@ -25,14 +25,14 @@ std::optional<Failure> CaughtFailure(Code&& code) {
 }
 
 // The failure's kind and whole message ("overflow failure: ...").
-#define EXPECT_FAILURE(code, expected_kind, expected_message)         \
-  do {                                                                \
-    std::optional<::lorvane::Failure> caught_ =                       \
-        ::lorvane::CaughtFailure([&] { code; });                      \
-    if (caught_) {                                                    \
-      EXPECT_EQ(caught_->kind(), expected_kind);                      \
-      EXPECT_EQ(std::string(caught_->what()), expected_message);      \
-    }                                                                 \
+#define EXPECT_FAILURE(code, expected_kind, expected_message)    \
+  do {                                                           \
+    std::optional<::lorvane::Failure> caught_ =                  \
+        ::lorvane::CaughtFailure([&] { code; });                 \
+    if (caught_) {                                               \
+      EXPECT_EQ(caught_->kind(), expected_kind);                 \
+      EXPECT_EQ(std::string(caught_->what()), expected_message); \
+    }                                                            \
   } while (false)
 
 }  // namespace lorvane
