@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/app_name.h"
+#include "core/display_text.h"
 #include "core/failure.h"
 #include "layout/install_layout.h"
 
@@ -161,14 +162,15 @@ void Form1::cmdOrder_Click() {
     sorter_.cmdOrder_Click();
     return;
   } catch (const Failure& failure) {
-    problem = QString::fromUtf8(failure.what());
-    if (failure.kind() == Failure::Kind::kOverflow) {
-      problem = "输入超出了一次排序的限制。\n" + problem;
-    }
+    problem = QString::fromStdString(failure.chinese());
+  } catch (const std::bad_alloc&) {
+    problem = "内存不足。";
   } catch (const std::exception& failure) {
-    problem = QString::fromUtf8(failure.what());
+    problem =
+        "意外错误：" + QString::fromStdString(EscapedForDisplay(
+                           QString::fromUtf8(failure.what()).toStdU16String()));
   } catch (...) {
-    problem = "unknown failure";
+    problem = "意外错误。";
   }
   show_message_(this, {Message::Icon::kCritical, kApplicationName,
                        "无法完成这次排序。\n" + problem +

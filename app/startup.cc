@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <exception>
 #include <filesystem>
+#include <new>
 
 #include "app/app_name.h"
+#include "core/display_text.h"
+#include "core/failure.h"
 #include "layout/install_layout.h"
 
 namespace lorvane {
@@ -36,16 +39,24 @@ std::unique_ptr<Form1> OpenMainWindow(const QString& app_path,
   }
   auto form = std::make_unique<Form1>(app_path);
   form->SetMessageHook(show_message);
+  QString problem;
   try {
     form->Load();
+    return form;
+  } catch (const Failure& failure) {
+    problem = QString::fromStdString(failure.chinese());
+  } catch (const std::bad_alloc&) {
+    problem = "内存不足。";
   } catch (const std::exception& failure) {
-    // The window was never shown: it goes away without a trace.
-    show_message(nullptr, {Message::Icon::kCritical, kApplicationName,
-                           "无法载入排序数据库文件，程序无法运行。\n\n" +
-                               QString::fromUtf8(failure.what())});
-    return nullptr;
+    problem =
+        "意外错误：" + QString::fromStdString(EscapedForDisplay(
+                           QString::fromUtf8(failure.what()).toStdU16String()));
   }
-  return form;
+  // The window was never shown: it goes away without a trace.
+  show_message(nullptr,
+               {Message::Icon::kCritical, kApplicationName,
+                "无法载入排序数据库文件，程序无法运行。\n\n" + problem});
+  return nullptr;
 }
 
 }  // namespace lorvane

@@ -25,7 +25,9 @@ ConverterPtr OpenGbk() {
   if (U_FAILURE(status)) {
     throw Failure::ReadFailure(
         std::string("cannot open the code page 936 converter: ") +
-        u_errorName(status));
+            u_errorName(status),
+        std::string("无法打开代码页 936 的转换器（") + u_errorName(status) +
+            "），请检查 ICU 是否安装完整。");
   }
   return converter;
 }
@@ -63,8 +65,10 @@ bool ClassifyUnit(char16_t unit) {
 std::u16string DecodeCp936(std::string_view bytes) {
   if (bytes.empty()) return {};
   if (bytes.size() > INT32_MAX / 2) {
-    throw Failure::ReadFailure("the text is too large to decode (" +
-                               std::to_string(bytes.size()) + " bytes)");
+    throw Failure::ReadFailure(
+        "the text is too large to decode (" + std::to_string(bytes.size()) +
+            " bytes)",
+        "文件太大（" + std::to_string(bytes.size()) + " 字节），无法解码。");
   }
   ConverterPtr converter = OpenGbk();
   // ICU's default callback substitutes U+FFFD for an invalid sequence.
@@ -75,8 +79,9 @@ std::u16string DecodeCp936(std::string_view bytes) {
       converter.get(), text.data(), static_cast<int32_t>(text.size()),
       bytes.data(), static_cast<int32_t>(bytes.size()), &status);
   if (U_FAILURE(status)) {
-    throw Failure::ReadFailure(std::string("code page 936 decoding failed: ") +
-                               u_errorName(status));
+    throw Failure::ReadFailure(
+        std::string("code page 936 decoding failed: ") + u_errorName(status),
+        std::string("无法按代码页 936 解码（") + u_errorName(status) + "）。");
   }
   text.resize(static_cast<size_t>(length));
   return text;

@@ -4,30 +4,38 @@
 
 namespace lorvane {
 
-Failure::Failure(Kind kind, std::string detail)
+Failure::Failure(Kind kind, std::string detail, std::string chinese)
     : std::runtime_error(std::string(KindName(kind)) + ": " + detail),
       kind_(kind),
-      detail_(std::move(detail)) {}
+      detail_(std::move(detail)),
+      chinese_(std::move(chinese)) {}
 
-Failure Failure::Overflow(const std::string& d) { return {Kind::kOverflow, d}; }
+Failure Failure::Overflow(const std::string& d, const std::string& zh) {
+  return {Kind::kOverflow, d, zh};
+}
 Failure Failure::OutOfRange(const std::string& d) {
-  return {Kind::kOutOfRange, d};
+  return {Kind::kOutOfRange, d, "还没有可以显示的排序结果。"};
 }
-Failure Failure::Conversion(const std::string& d) {
-  return {Kind::kConversion, d};
+Failure Failure::Conversion(const std::string& d, const std::string& zh) {
+  return {Kind::kConversion, d, zh};
 }
-Failure Failure::FileNotFound(const std::string& d) {
-  return {Kind::kFileNotFound, d};
+Failure Failure::FileNotFound(const std::string& d, const std::string& zh) {
+  return {Kind::kFileNotFound, d, zh};
 }
-Failure Failure::ReadFailure(const std::string& d) {
-  return {Kind::kReadFailure, d};
+Failure Failure::ReadFailure(const std::string& d, const std::string& zh) {
+  return {Kind::kReadFailure, d, zh};
 }
-Failure Failure::InvalidBufferBound(const std::string& d) {
-  return {Kind::kInvalidBufferBound, d};
+Failure Failure::InvalidBufferBound(const std::string& d,
+                                    const std::string& zh) {
+  return {Kind::kInvalidBufferBound, d, zh};
+}
+Failure Failure::NotATable(const std::string& d, const std::string& zh) {
+  return {Kind::kNotATable, d, zh};
 }
 
-Failure Failure::WithContext(const std::string& prefix) const {
-  return {kind_, prefix + ": " + detail_};
+Failure Failure::WithContext(const std::string& prefix,
+                             const std::string& chinese_prefix) const {
+  return {kind_, prefix + ": " + detail_, chinese_prefix + chinese_};
 }
 
 const char* Failure::KindName(Kind kind) {
@@ -44,6 +52,8 @@ const char* Failure::KindName(Kind kind) {
       return "read failure";
     case Kind::kInvalidBufferBound:
       return "empty table file";
+    case Kind::kNotATable:
+      return "not a character table";
   }
   return "failure";
 }

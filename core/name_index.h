@@ -40,6 +40,10 @@ class NameIndex {
   // The last slot index, which equals the number of records.
   int16_t last_index() const { return static_cast<int16_t>(slots_.size() - 1); }
 
+  // True when some slot holds exactly one character, so that a look-up can
+  // find it.
+  bool HasUsableRecord() const;
+
   // Builds the table from decoded text. Throws an overflow failure at a
   // 32,768th record or a value outside -32768..32767, and a conversion
   // failure for a value that does not read as a number; the message names
@@ -59,7 +63,8 @@ class NameIndex {
 
 // Reads the table file whole and parses it. Throws: file not found (missing,
 // or not a regular file), read failure, invalid buffer bound (an empty
-// file), and the failures of Parse, each naming the file.
+// file), the failures of Parse, and not a table when no slot holds exactly
+// one character; each names the file.
 NameIndex LoadNameIndexFile(const std::filesystem::path& file);
 
 }  // namespace lorvane

@@ -27,16 +27,26 @@ std::u16string TrimSpaces(std::u16string_view text) {
 }
 
 Failure TooManyPieces(const std::vector<std::u16string_view>& pieces) {
-  std::string detail = "too many names: at most " + std::to_string(kMaxPieces) +
-                       " can be sorted at once";
+  const std::string limit = std::to_string(kMaxPieces);
+  std::string detail =
+      "too many names: at most " + limit + " can be sorted at once";
+  std::string chinese;
   if (pieces.back().empty()) {
-    detail += ", and the input holds " + std::to_string(pieces.size() - 1) +
+    const std::string names = std::to_string(pieces.size() - 1);
+    detail += ", and the input holds " + names +
               " lines of names followed by a line break, which counts as one "
               "more";
+    chinese = "输入了 " + names +
+              " 行人名，最后一个人名后面还有一个换行符，它也算作一行，合计 " +
+              std::to_string(pieces.size()) + " 行；一次最多只能排序 " + limit +
+              " 行。请删去最后的换行符，或把名单分几次排序。";
   } else {
     detail += ", and the input holds " + std::to_string(pieces.size());
+    chinese = "输入了 " + std::to_string(pieces.size()) +
+              " 个人名，一次最多只能排序 " + limit +
+              " 个。请把名单分几次排序。";
   }
-  return Failure::Overflow(detail);
+  return Failure::Overflow(detail, chinese);
 }
 
 }  // namespace

@@ -23,9 +23,13 @@ std::u16string CleanNameOf(const std::u16string& raw) {
   // 16 bits, even when an ASCII bracket comes first.
   if (full_width != std::u16string::npos &&
       full_width + 1 > kMaxFullWidthBracketPosition) {
+    const std::string position = std::to_string(full_width + 1);
+    const std::string limit = std::to_string(kMaxFullWidthBracketPosition);
     throw Failure::Overflow("a name has its first \"（\" at position " +
-                            std::to_string(full_width + 1) + ", beyond " +
-                            std::to_string(kMaxFullWidthBracketPosition));
+                                position + ", beyond " + limit,
+                            "有一个人名的第一个“（”在第 " + position +
+                                " 个字符处，超过了 " + limit +
+                                " 个字符的限制。");
   }
   std::u16string_view kept(raw);
   kept = kept.substr(0, std::min(ascii, full_width));
@@ -144,16 +148,22 @@ void SortRecords(std::vector<RankRecord>& records, const KeyCodes& keys) {
 void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
                 int16_t order_kind) {
   if (people.size() > kMaxPieces) {
-    throw Failure::Overflow("too many names: " + std::to_string(people.size()) +
-                            ", at most " + std::to_string(kMaxPieces));
+    const std::string count = std::to_string(people.size());
+    const std::string limit = std::to_string(kMaxPieces);
+    throw Failure::Overflow(
+        "too many names: " + count + ", at most " + limit,
+        "输入了 " + count + " 个人名，一次最多只能排序 " + limit + " 个。");
   }
   size_t total_length = 0;
   for (PersonEntry& entry : people) {
     entry.CleanName = CleanNameOf(entry.RawText);
     if (entry.CleanName.size() > kMaxNameLength) {
+      const std::string length = std::to_string(entry.CleanName.size());
+      const std::string limit = std::to_string(kMaxNameLength);
       throw Failure::Overflow(
-          "a name is " + std::to_string(entry.CleanName.size()) +
-          " characters long, at most " + std::to_string(kMaxNameLength));
+          "a name is " + length + " characters long, at most " + limit,
+          "有一个人名长 " + length + " 个字符，一个人名最多只能有 " + limit +
+              " 个字符。");
     }
     total_length += entry.CleanName.size() + 1;
   }

@@ -139,6 +139,10 @@ TEST_F(BadInputTest, BadInputText) {
 }
 
 TEST_F(BadInputTest, BadTables) {
+  const std::string kNotATable =
+      "no record pairs one character with a value; a character table is code "
+      "page 936 text with one record per line, the character, a TAB and its "
+      "value, and CR LF line ends";
   struct Case {
     const char* label;
     std::string table;  // the file's bytes
@@ -155,9 +159,20 @@ TEST_F(BadInputTest, BadTables) {
       // record, so 丁 is not listed and sorts after 王 (5), before 李 (12).
       {"starts with a byte-order mark", "\xEF\xBB\xBF" + kTable, 0,
        "王\n丁\n李\n", "", ""},
+      // Tables that parse without a failure but list no character at all
+      // would sort every name by code: they are refused.
       {"LF line ends only: no records",
-       kDing + "\t3\n" + kWang + "\t5\n" + kLi + "\t12\n", 0, "丁\n李\n王\n",
-       "", ""},
+       kDing + "\t3\n" + kWang + "\t5\n" + kLi + "\t12\n", 2, "",
+       "not a character table", kNotATable},
+      {"saved as UTF-8", "丁\t3\r\n王\t5\r\n李\t12\r\n", 2, "",
+       "not a character table", kNotATable},
+      {"a web page in its place",
+       "<!DOCTYPE html>\r\n<html><body>404 Not Found</body></html>\r\n", 2, "",
+       "not a character table", kNotATable},
+      {"only blank and malformed records", "\r\n" + kDing + kWang + "\t1\r\n",
+       2, "", "not a character table", kNotATable},
+      {"one usable record among blank ones", "\r\n\r\n" + kWang + "\t5\r\n", 0,
+       "王\n丁\n李\n", "", ""},
       {"32,767 records load", kTable + Repeat("\r\n", 32763), 0, kSorted, "",
        ""},
       {"a 32,768th record", kTable + Repeat("\r\n", 32764), 2, "",

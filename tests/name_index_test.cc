@@ -165,6 +165,17 @@ TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
             Failure::Kind::kConversion);
   EXPECT_NE(message.find("bad.txt: record 1: value \"abc\""),
             std::string::npos);
+  EXPECT_EQ(LoadFailure(Write("lf.txt", "\xB6\xA1\t3\n"), message),
+            Failure::Kind::kNotATable);
+}
+
+TEST_F(NameIndexFileTest, ChineseMessagesNameTheFileAndRecord) {
+  const std::filesystem::path file = Write("bad.txt", "\xB6\xA1\t\x81\r\n");
+  std::optional<Failure> failure =
+      CaughtFailure([&] { LoadNameIndexFile(file); });
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->chinese(), "排序数据库文件“" + file.string() +
+                                    "”：第 1 条记录的数值“\\uFFFD”不是数字。");
 }
 
 }  // namespace

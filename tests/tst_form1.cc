@@ -309,7 +309,10 @@ void tst_Form1::sortPastLimitKeepsProgramAndResult() {
   QCOMPARE(messages_.size(), size_t{1});
   QCOMPARE(messages_[0].icon, Message::Icon::kCritical);
   QCOMPARE(messages_[0].title, QString("Lorvane"));
-  QVERIFY2(messages_[0].text.contains("32767"), qPrintable(messages_[0].text));
+  QCOMPARE(messages_[0].text,
+           QString("无法完成这次排序。\n输入了 32768 个人名，一次最多只能排序 "
+                   "32767 个。请把名单分几次排序。\n\n"
+                   "输入的人名和上一次的排序结果都保持不变。"));
   QCOMPARE(Output(), QString("丁\n李\n"));
   QCOMPARE(form_->sorter().People()->size(), size_t{2});
   QCOMPARE(Find<QPlainTextEdit>("Txt1")->toPlainText(), too_many);
@@ -346,12 +349,28 @@ void tst_Form1::unloadableTableStopsStartUp_data() {
   // 王 is CD F5 in code page 936.
   QTest::newRow("value not a number")
       << QByteArray("\xb6\xa1\t3\r\n\xcd\xf5\tabc\r\n")
-      << QStringList({"NameIndex1.txt", "record 2", "\"abc\"", "not a number"});
+      << QStringList({"NameIndex1.txt”：", "第 2 条记录的数值“abc”不是数字。"});
   QTest::newRow("value past 16 bits")
       << QByteArray("\xcd\xf5\t40000\r\n")
-      << QStringList({"NameIndex1.txt", "record 1", "40000"});
+      << QStringList(
+             {"NameIndex1.txt”：",
+              "第 1 条记录的数值“40000”超出了 -32768 到 32767 的范围。"});
   QTest::newRow("empty file")
-      << QByteArray() << QStringList({"NameIndex1.txt", "empty"});
+      << QByteArray()
+      << QStringList({"NameIndex1.txt”：", "文件是空的（0 字节）。"});
+  // A table saved as UTF-16: the NUL bytes of the value are shown escaped
+  // and the message goes on to its end.
+  QTest::newRow("UTF-16 value")
+      << QByteArray("\xcd\xf5\t3\x00\r\n", 7)
+      << QStringList({"第 1 条记录的数值“3\\x00”不是数字。"});
+  QTest::newRow("undecodable bytes in a value")
+      << QByteArray("\xcd\xf5\t\x81\r\n")
+      << QStringList({"第 1 条记录的数值“\\uFFFD”不是数字。"});
+  QTest::newRow("LF line ends")
+      << QByteArray("\xb6\xa1\t3\n\xcd\xf5\t5\n")
+      << QStringList(
+             {"没有一条记录是“一个字符、制表符、数值”",
+              "每行一条记录：一个字符、一个制表符、它的数值，行尾为 CR LF。"});
 }
 
 void tst_Form1::unloadableTableStopsStartUp() {

@@ -62,6 +62,9 @@ def load_table(data):
         else:
             slots.append(("", 0))
         record = ""
+    # A file in which no record pairs one character with a value is no table.
+    if not any(len(char) == 1 for char, _ in slots[1:]):
+        raise LimitError("not a character table")
     return slots
 
 

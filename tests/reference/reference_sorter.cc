@@ -25,7 +25,7 @@ std::u16string CleanNameOf(std::u16string_view raw) {
   const size_t a = ascii == std::u16string_view::npos ? 0 : ascii + 1;
   const size_t b = full == std::u16string_view::npos ? 0 : full + 1;
   if (b > static_cast<size_t>(kMaxFullWidthBracketPosition)) {
-    throw Failure::Overflow("bracket position");
+    throw Failure::Overflow("bracket position", "");
   }
   std::u16string_view kept = raw;
   if (a > 0 || b > 0) {
@@ -71,7 +71,7 @@ void RankPeople(std::vector<Entry>& people,
     entry.CleanName = CleanNameOf(entry.RawText);
     if (entry.CleanName.size() > static_cast<size_t>(longest)) {
       if (entry.CleanName.size() > static_cast<size_t>(kMaxNameLength)) {
-        throw Failure::Overflow("name length");
+        throw Failure::Overflow("name length", "");
       }
       longest = static_cast<int16_t>(entry.CleanName.size());
     }
@@ -120,7 +120,7 @@ void Sorter::cmdOrder_Click() {
 
   // The piece index and the entry counter are 16-bit.
   if (pieces.size() > static_cast<size_t>(kMaxPieces)) {
-    throw Failure::Overflow("too many pieces");
+    throw Failure::Overflow("too many pieces", "");
   }
   std::vector<Entry> people;
   for (const std::u16string& piece : pieces) {
