@@ -348,31 +348,32 @@ def derive_from_traditional(c, trad_seqs, pairs, accept):
     """Sequences for the simplified character c: a traditional form's
     sequence with a component at its start, its end or both replaced by the
     simplified component. Answers (sequence, how) or None."""
-    found = {}
+    found = {}   # sequence -> [(replacements, -replaced strokes, how)]
+
+    def note(seq, replaced, matched, how):
+        found.setdefault(seq, []).append((replaced, -matched, how))
     for t, tseq in trad_seqs:
         for ts, ss, tc, sc in pairs:
-            heads = []
-            if tseq.startswith(ts) and len(tseq) > len(ts):
-                heads.append((ss, tseq[len(ts):], len(ts), "%s→%s" % (tc, sc)))
-            if tseq.endswith(ts) and len(tseq) > len(ts):
-                cand = tseq[:-len(ts)] + ss
-                found.setdefault(cand, []).append(
-                    (len(ts), "%s %s, %s→%s" % (t, tseq, tc, sc)))
-            for head, rest, matched, what in heads:
-                found.setdefault(head + rest, []).append(
-                    (matched, "%s %s, %s" % (t, tseq, what)))
-                for ts2, ss2, tc2, sc2 in pairs:
-                    if rest.endswith(ts2) and len(rest) > len(ts2):
-                        found.setdefault(head + rest[:-len(ts2)] + ss2, []).append(
-                            (matched + len(ts2), "%s %s, %s, %s→%s" % (
-                                t, tseq, what, tc2, sc2)))
-    good = [(max(m for m, _ in ways), seq, min(ways)[1])
-            for seq, ways in found.items() if accept(seq)]
+            if len(tseq) <= len(ts):
+                continue
+            if tseq.endswith(ts):
+                note(tseq[:-len(ts)] + ss, 1, len(ts),
+                     "%s %s, %s→%s" % (t, tseq, tc, sc))
+            if not tseq.startswith(ts):
+                continue
+            rest = tseq[len(ts):]
+            note(ss + rest, 1, len(ts), "%s %s, %s→%s" % (t, tseq, tc, sc))
+            for ts2, ss2, tc2, sc2 in pairs:
+                if rest.endswith(ts2) and len(rest) > len(ts2):
+                    note(ss + rest[:-len(ts2)] + ss2, 2, len(ts) + len(ts2),
+                         "%s %s, %s→%s, %s→%s" % (t, tseq, tc, sc, tc2, sc2))
+    good = sorted(min(ways) + (seq,) for seq, ways in found.items()
+                  if accept(seq))
     if not good:
         return None
-    # The longest replaced component wins; then the smaller sequence.
-    good.sort(key=lambda g: (-g[0], g[1]))
-    return good[0][1], "from " + good[0][2]
+    # Fewest replacements first, then the longest replaced components, then
+    # the smaller sequence.
+    return good[0][3], "from " + good[0][2]
 
 
 def build(args):
@@ -422,6 +423,11 @@ def build(args):
             fail("no stroke sequence for U+%04X" % ord(c))
         add(c, seq, source)
 
+    # The characters of code page 936 agree with kTGH up to ties: their
+    # places are the frame that every added character of the 2013 table is
+    # checked against.
+    base = dict(entries)
+
     # The other characters: py_stroke.mb, with rime's mainland block as the
     # second vote.
     known = {e["seq"] for e in entries.values() if len(e["seq"]) >= 2}
@@ -445,7 +451,7 @@ def build(args):
         f, r = fcitx[c], rime[c]
         choice = how = None
         if c in tgh:
-            fit = [s for s in (f, r) if levels.fits(c, seq_key(len(s), s), entries)]
+            fit = [s for s in (f, r) if levels.fits(c, seq_key(len(s), s), base)]
             if len(fit) == 1:
                 choice, how = fit[0], "kTGH neighbours"
         if choice is None:
@@ -464,11 +470,22 @@ def build(args):
         add(c, choice, source, "over %s: %s" % (
             "rime" if source == "fcitx" else "py_stroke.mb", how))
 
+    # Every added character of the 2013 table must lie between its kTGH
+    # neighbours; one that does not is placed by them instead.
+    placed = []
+    for c in sorted((c for c in entries if c in tgh and c not in cp936),
+                    key=lambda c: tgh[c]):
+        e = entries[c]
+        if not levels.fits(c, entry_key(e), base):
+            report.append("kTGH\t%s\tU+%04X\t%s %s outside its kTGH neighbours" % (
+                c, ord(c), e["source"], e["seq"]))
+            placed.append(c)
+            del entries[c]
+
     # Characters in no package: derived from their traditional form's
     # components, else (2013 table) placed by their kTGH neighbours, else
     # rime's Taiwan block where its count agrees, else by count alone.
     pairs = component_pairs(entries, trad)
-    placed = []
     for c in without:
         trad_seqs = []
         for t in trad.get(c, []):
@@ -478,9 +495,11 @@ def build(args):
                 trad_seqs.append((t, tseq))
 
         def accept(seq, c=c):
-            if c in counts and len(seq) != counts[c]:
-                return False
-            return c not in tgh or levels.fits(c, seq_key(len(seq), seq), entries)
+            # In the 2013 table the kTGH neighbours check the count and the
+            # sequence; Unihan's count is wrong for many simplified forms.
+            if c in tgh:
+                return levels.fits(c, seq_key(len(seq), seq), base)
+            return len(seq) == counts.get(c)
         derived = derive_from_traditional(c, trad_seqs, pairs, accept)
         if derived:
             add(c, derived[0], "components", derived[1])
@@ -493,17 +512,6 @@ def build(args):
         else:
             fail("nothing known of U+%04X" % ord(c))
 
-    # Every added character of the 2013 table must lie between its kTGH
-    # neighbours; one that does not is placed by them instead.
-    for c in sorted((c for c in entries if c in tgh and c not in cp936),
-                    key=lambda c: tgh[c]):
-        e = entries.pop(c)
-        if levels.fits(c, entry_key(e), entries):
-            entries[c] = e
-        else:
-            report.append("kTGH\t%s\tU+%04X\t%s %s outside its kTGH neighbours" % (
-                c, ord(c), e["source"], e["seq"]))
-            placed.append(c)
     for c in sorted(placed, key=lambda c: tgh[c]):
         before, after = levels.neighbours(c, entries)
         ref = before or after
