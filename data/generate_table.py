@@ -328,6 +328,16 @@ def splits_into_known(seq, known):
                for i in range(2, len(seq) - 1))
 
 
+def known_cover(seq, known):
+    """How many strokes at the start and at the end of seq are the whole
+    sequence of a listed character (the longest such start plus the longest
+    such end, each of two or more strokes): a sequence whose parts read as
+    real components is the one written from the glyph."""
+    head = max((i for i in range(2, len(seq)) if seq[:i] in known), default=0)
+    tail = max((i for i in range(2, len(seq)) if seq[-i:] in known), default=0)
+    return head + tail
+
+
 def component_pairs(entries, trad):
     """(traditional sequence, simplified sequence, traditional, simplified)
     of every simplified character listed with its traditional form, and the
@@ -458,6 +468,11 @@ def build(args):
             split = [s for s in (f, r) if splits_into_known(s, known)]
             if len(split) == 1:
                 choice, how = split[0], "split into listed components"
+        if choice is None:
+            cover = {s: known_cover(s, known) for s in (f, r)}
+            if cover[f] != cover[r]:
+                choice = f if cover[f] > cover[r] else r
+                how = "longer listed components at the ends"
         if choice is None and c in counts:
             same = [s for s in (f, r) if len(s) == counts[c]]
             if len(same) == 1:
