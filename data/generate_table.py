@@ -1,17 +1,26 @@
 #!/usr/bin/env python3
-"""Builds the character order table data/NameIndex1.txt and its review sidecar.
+"""Builds the character order table data/NameIndex1.txt and its sidecars.
+
+The characters: every Han ideograph of code page 936, all of Ext A,
+U+9FA6..U+9FFF and the characters of the 2013 通用规范汉字表 beyond the BMP.
 
 The order: fewer strokes first (mainland counts); then the five stroke classes
 横 1, 竖 2, 撇 3, 点 4, 折 5 compared stroke by stroke in writing order; then,
-inside a group sharing count and class sequence, the detailed stroke shapes
-(a primary shape before its secondary form: 横 before 提, 竖 before 竖钩,
-点 before 捺) and finally the code point. Each character's value is
-10 + its rank.
+inside a group sharing count and class sequence, a topological order of: the
+kTGH numbering of two characters in one level of the 2013 table; the
+detailed stroke shapes (a primary shape before its secondary form: 横 before
+提, 竖 before 竖钩, 点 before 捺); and finally the code point. Each
+character's value is 10 + its rank.
+
+The file is GB 18030: a character of code page 936 keeps its two code page
+936 bytes; every other one takes GB 18030's form.
 
 Inputs (installed by data/setup-sources):
-  Unihan (unicode-data)       kTotalStrokes, first value
+  Unihan (unicode-data)       kTotalStrokes, kTGH, kTraditionalVariant
   ibus-libpinyin table.db     five-class sequences of U+4E00..U+9FA5
-  rime-data-stroke            stroke.dict.yaml, mainland block only
+  rime-data-stroke            stroke.dict.yaml, mainland block (and the
+                              Taiwan block for a few of U+9FA6..U+9FFF)
+  fcitx5-module-pinyinhelper  py_stroke.mb, sequences of Ext A and Ext B
   cnchar-order (npm)          detailed stroke names, cross-check and tie-break
 
 Standard library only. The same inputs always give the same bytes.
