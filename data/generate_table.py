@@ -53,7 +53,8 @@ CLASS_NAMES = "横竖撇点折"
 
 # The line in stroke.dict.yaml after which its entries follow mainland glyphs
 # and stroke orders. Everything before it follows Taiwan's (竖钩 as 折, 艹 as
-# four strokes) and is never read.
+# four strokes); it is read only for characters of U+9FA6..U+9FFF that no
+# other source has, where its count agrees with Unihan's.
 RIME_MAINLAND_MARK = "#The following entries inherited"
 
 # The Hangzhou (Suzhou) numerals have no entry in any source. Their strokes
