@@ -252,6 +252,12 @@ def read_cnchar(path):
     if not blocks:
         fail("no stroke data in " + path)
     orders = json.loads(blocks[0])
+    # Each turning stroke's number of turns, from cnchar-order's own list of
+    # stroke letters.
+    turns = {letter: int(count) for letter, count in re.findall(
+        r'"(\w)":\{"shape":"[^"]*","type":"[^"]*","foldCount":"(\d)"', text)}
+    if not set(CNCHAR_FOLDS) <= set(turns):
+        fail("no turn counts for the stroke letters in " + path)
     detail = {}
     for char, letters in orders.items():
         if len(char) != 1:
@@ -261,7 +267,7 @@ def read_cnchar(path):
             if letter in CNCHAR_STROKES:
                 strokes.append(CNCHAR_STROKES[letter])
             elif letter in CNCHAR_FOLDS:
-                strokes.append((5, 0))
+                strokes.append((5, turns[letter]))
             else:
                 fail("unknown stroke letter %r for %s" % (letter, char))
         detail[char] = (letters, strokes)
@@ -557,6 +563,7 @@ def build(args):
             classes = "".join(str(k) for k, _ in strokes)
             if classes == seq:
                 e["fine"] = tuple(sub for _, sub in strokes)
+                e["letters"] = letters
             else:
                 report.append("shape\t%s\t%s %s, cnchar-order %s (%s)" % (
                     c, e["source"], seq, classes, letters))
@@ -630,9 +637,10 @@ def tie_order(entries, tgh):
         detailed = [e for e in members if e["fine"] is not None]
         for i, x in enumerate(detailed):
             for y in detailed[i + 1:]:
-                if x["fine"] == y["fine"]:
+                first = shape_order(x, y)
+                if first is None:
                     continue
-                a, b = (x, y) if x["fine"] < y["fine"] else (y, x)
+                a, b = (x, y) if first is x else (y, x)
                 if reaches(b["char"], a["char"]):
                     conflicts.append((a["char"], b["char"], key))
                     continue
@@ -668,6 +676,21 @@ def tie_order(entries, tgh):
     return order, pair_rules, conflicts, groups
 
 
+def shape_order(x, y):
+    """Which of two characters of one class sequence the detailed shapes put
+    first, or None. At the first stroke whose shape differs: the primary
+    shape before its secondary form; of two turning strokes, the one with
+    fewer turns. Two different turning strokes with as many turns differ by
+    the shape of their turns, whose order the data does not give: None."""
+    for (sx, lx), (sy, ly) in zip(zip(x["fine"], x["letters"]),
+                                  zip(y["fine"], y["letters"])):
+        if sx != sy:
+            return x if sx < sy else y
+        if lx != ly and lx in CNCHAR_FOLDS and ly in CNCHAR_FOLDS:
+            return None
+    return None
+
+
 def kTGH_inversions(order, tgh):
     """Pairs of one level of the 2013 table that the order puts against
     their kTGH numbers."""
@@ -684,12 +707,14 @@ def kTGH_inversions(order, tgh):
 
 
 def fine_text(e):
-    """The detailed shapes, with the secondary forms named."""
+    """The detailed shapes, with the secondary forms named and each turning
+    stroke followed by its number of turns (折2: two turns)."""
     if e["fine"] is None:
         return ""
     names = {(1, 0): "横", (1, 1): "提", (2, 0): "竖", (2, 1): "竖钩",
-             (3, 0): "撇", (4, 0): "点", (4, 1): "捺", (5, 0): "折"}
-    return "".join(names[(int(k), s)] for k, s in zip(e["seq"], e["fine"]))
+             (3, 0): "撇", (4, 0): "点", (4, 1): "捺"}
+    return "".join(names.get((int(k), s), "折%d" % s)
+                   for k, s in zip(e["seq"], e["fine"]))
 
 
 def encode_table(order, cp936):
