@@ -9,7 +9,8 @@ The order: fewer strokes first (mainland counts); then the five stroke classes
 inside a group sharing count and class sequence, a topological order of: the
 kTGH numbering of two characters in one level of the 2013 table; the
 detailed stroke shapes (a primary shape before its secondary form: 横 before
-提, 竖 before 竖钩, 点 before 捺); and finally the code point. Each
+提, 竖 before 竖钩, 点 before 捺; a turning stroke with fewer turns first);
+and finally the code point. Each
 character's value is 10 + its rank.
 
 The file is GB 18030: a character of code page 936 keeps its two code page
@@ -90,7 +91,8 @@ CORRECTIONS = {
 # cnchar-order stroke letters: (class, secondary form?). Secondary forms are
 # 提 (of 横), 竖钩 (of 竖) and 捺 (of 点). 'd' is its second kind of 点
 # (the left-falling dot of 火 灬 冖), a primary 点. Every other letter is a
-# turning or hooked stroke: 折.
+# turning or hooked stroke: 折, ranked by its number of turns, which
+# cnchar-order's own stroke list gives.
 CNCHAR_STROKES = {
     "j": (1, 0), "i": (1, 1),
     "f": (2, 0), "g": (2, 1),
