@@ -1,17 +1,27 @@
 #!/usr/bin/env python3
-"""Builds the character order table data/NameIndex1.txt and its review sidecar.
+"""Builds the character order table data/NameIndex1.txt and its sidecars.
+
+The characters: every Han ideograph of code page 936, all of Ext A,
+U+9FA6..U+9FFF and the characters of the 2013 通用规范汉字表 beyond the BMP.
 
 The order: fewer strokes first (mainland counts); then the five stroke classes
 横 1, 竖 2, 撇 3, 点 4, 折 5 compared stroke by stroke in writing order; then,
-inside a group sharing count and class sequence, the detailed stroke shapes
-(a primary shape before its secondary form: 横 before 提, 竖 before 竖钩,
-点 before 捺) and finally the code point. Each character's value is
-10 + its rank.
+inside a group sharing count and class sequence, a topological order of: the
+kTGH numbering of two characters in one level of the 2013 table; the
+detailed stroke shapes (a primary shape before its secondary form: 横 before
+提, 竖 before 竖钩, 点 before 捺; a turning stroke with fewer turns first);
+and finally the code point. Each
+character's value is 10 + its rank.
+
+The file is GB 18030: a character of code page 936 keeps its two code page
+936 bytes; every other one takes GB 18030's form.
 
 Inputs (installed by data/setup-sources):
-  Unihan (unicode-data)       kTotalStrokes, first value
+  Unihan (unicode-data)       kTotalStrokes, kTGH, kTraditionalVariant
   ibus-libpinyin table.db     five-class sequences of U+4E00..U+9FA5
-  rime-data-stroke            stroke.dict.yaml, mainland block only
+  rime-data-stroke            stroke.dict.yaml, mainland block (and the
+                              Taiwan block for a few of U+9FA6..U+9FFF)
+  fcitx5-module-pinyinhelper  py_stroke.mb, sequences of Ext A and Ext B
   cnchar-order (npm)          detailed stroke names, cross-check and tie-break
 
 Standard library only. The same inputs always give the same bytes.
@@ -19,6 +29,7 @@ Standard library only. The same inputs always give the same bytes.
 
 import argparse
 import bz2
+import heapq
 import json
 import os
 import re
@@ -33,6 +44,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_UNIHAN = "/usr/share/unicode/Unihan_IRGSources.txt.bz2"
 DEFAULT_TABLE_DB = "/usr/share/ibus-libpinyin/db/table.db"
 DEFAULT_RIME = "/usr/share/rime-data/stroke.dict.yaml"
+DEFAULT_FCITX = "/usr/share/fcitx5/pinyinhelper/py_stroke.mb"
 DEFAULT_CNCHAR = os.path.join(
     HERE, ".sources", "node_modules", "cnchar-order", "cnchar.order.min.js")
 
@@ -42,7 +54,8 @@ CLASS_NAMES = "横竖撇点折"
 
 # The line in stroke.dict.yaml after which its entries follow mainland glyphs
 # and stroke orders. Everything before it follows Taiwan's (竖钩 as 折, 艹 as
-# four strokes) and is never read.
+# four strokes); it is read only for characters of U+9FA6..U+9FFF that no
+# other source has, where its count agrees with Unihan's.
 RIME_MAINLAND_MARK = "#The following entries inherited"
 
 # The Hangzhou (Suzhou) numerals have no entry in any source. Their strokes
@@ -78,7 +91,8 @@ CORRECTIONS = {
 # cnchar-order stroke letters: (class, secondary form?). Secondary forms are
 # 提 (of 横), 竖钩 (of 竖) and 捺 (of 点). 'd' is its second kind of 点
 # (the left-falling dot of 火 灬 冖), a primary 点. Every other letter is a
-# turning or hooked stroke: 折.
+# turning or hooked stroke: 折, ranked by its number of turns, which
+# cnchar-order's own stroke list gives.
 CNCHAR_STROKES = {
     "j": (1, 0), "i": (1, 1),
     "f": (2, 0), "g": (2, 1),
@@ -90,6 +104,11 @@ CNCHAR_NAMES = {
     "j": "横", "i": "提", "f": "竖", "g": "竖钩", "s": "撇", "k": "点",
     "d": "点", "l": "捺",
 }
+
+# Components that take another shape on the left of a character, with
+# their simplified forms: 糹 纟, 飠 饣, 釒 钅, 訁 讠.
+LEFT_FORMS = (("\u7CF9", "\u7E9F"), ("\u98E0", "\u9963"),
+              ("\u91D2", "\u9485"), ("\u8A01", "\u8BA0"))
 
 # Single-character surnames that must have full data (count and a complete
 # sequence from table.db): the single-character surnames of the Hundred
@@ -120,8 +139,13 @@ def fail(message):
     sys.exit(1)
 
 
-def character_set():
-    """Every Han ideograph that code page 936 encodes in two bytes."""
+def level_of(number):
+    """The level of a character of the 2013 table from its kTGH number."""
+    return 1 if number <= 3500 else 2 if number <= 6500 else 3
+
+
+def character_set(tgh):
+    """The characters the table lists, each with the reason it is listed."""
     chars = []
     for cp in [0x3007] + list(range(0x3021, 0x302A)) + \
             list(range(0x4E00, 0x9FA6)) + list(range(0xF900, 0xFB00)):
@@ -135,19 +159,40 @@ def character_set():
             continue
         if len(encoded) == 2:
             chars.append(c)
-    return chars
+    cp936 = set(chars)
+    chars += [chr(cp) for cp in range(0x3400, 0x4DC0)]    # Ext A, all of it
+    chars += [chr(cp) for cp in range(0x9FA6, 0xA000)]    # URO beyond GBK
+    chars += sorted((c for c in tgh if ord(c) > 0xFFFF), key=ord)
+    if len(set(chars)) != len(chars):
+        fail("a character is listed twice in the set")
+    return chars, cp936
 
 
 def read_unihan(path):
-    counts = {}
-    with bz2.open(path, "rt", encoding="utf-8") as f:
-        for line in f:
-            if "\tkTotalStrokes\t" not in line:
-                continue
-            code, _, value = line.rstrip("\n").split("\t")
-            # The first value is the mainland count.
-            counts[chr(int(code[2:], 16))] = int(value.split()[0])
-    return counts
+    """kTotalStrokes (first value, the mainland count), kTGH and the
+    simplified/traditional variants, from the Unihan files beside path."""
+    folder = os.path.dirname(path)
+    counts, tgh, trad, simp = {}, {}, {}, {}
+
+    def lines(name, fields):
+        with bz2.open(os.path.join(folder, name), "rt", encoding="utf-8") as f:
+            for line in f:
+                parts = line.rstrip("\n").split("\t")
+                if len(parts) == 3 and parts[1] in fields:
+                    yield chr(int(parts[0][2:], 16)), parts[1], parts[2]
+
+    for c, _, value in lines(os.path.basename(path), ("kTotalStrokes",)):
+        counts[c] = int(value.split()[0])
+    for c, _, value in lines("Unihan_OtherMappings.txt.bz2", ("kTGH",)):
+        # "2013:0216"; a character has one number in the 2013 table.
+        tgh[c] = int(value.split()[0].split(":")[1])
+    for c, field, value in lines("Unihan_Variants.txt.bz2",
+                                 ("kTraditionalVariant", "kSimplifiedVariant")):
+        targets = [chr(int(v.split("<")[0][2:], 16)) for v in value.split()]
+        (trad if field == "kTraditionalVariant" else simp)[c] = targets
+    if not counts or not tgh:
+        fail("no kTotalStrokes or kTGH in the Unihan files beside " + path)
+    return counts, tgh, trad, simp
 
 
 def read_table_db(path):
@@ -167,22 +212,38 @@ def read_table_db(path):
     return seqs
 
 
-def read_rime_mainland(path):
+def read_rime(path):
+    """Both blocks of stroke.dict.yaml: (mainland, Taiwan)."""
     to_digits = str.maketrans("hspnz", "12345")
-    seqs = {}
+    mainland, taiwan = {}, {}
     seen_mark = False
     with open(path, encoding="utf-8") as f:
         for line in f:
             if line.startswith(RIME_MAINLAND_MARK):
                 seen_mark = True
                 continue
-            if not seen_mark or line.startswith("#") or "\t" not in line:
+            if line.startswith("#") or "\t" not in line:
                 continue
             char, keys = line.rstrip("\n").split("\t")[:2]
             if len(char) == 1 and re.fullmatch("[hspnz]+", keys):
-                seqs.setdefault(char, keys.translate(to_digits))
+                block = mainland if seen_mark else taiwan
+                block.setdefault(char, keys.translate(to_digits))
     if not seen_mark:
         fail("no mainland block in " + path)
+    return mainland, taiwan
+
+
+def read_fcitx(path):
+    """py_stroke.mb: one "sequence character" pair per line."""
+    seqs = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            parts = line.rstrip("\n").split(" ")
+            if len(parts) == 2 and len(parts[1]) == 1 and \
+                    re.fullmatch("[1-5]+", parts[0]):
+                seqs.setdefault(parts[1], parts[0])
+    if not seqs:
+        fail("no stroke sequences in " + path)
     return seqs
 
 
@@ -193,6 +254,12 @@ def read_cnchar(path):
     if not blocks:
         fail("no stroke data in " + path)
     orders = json.loads(blocks[0])
+    # Each turning stroke's number of turns, from cnchar-order's own list of
+    # stroke letters.
+    turns = {letter: int(count) for letter, count in re.findall(
+        r'"(\w)":\{"shape":"[^"]*","type":"[^"]*","foldCount":"(\d)"', text)}
+    if not set(CNCHAR_FOLDS) <= set(turns):
+        fail("no turn counts for the stroke letters in " + path)
     detail = {}
     for char, letters in orders.items():
         if len(char) != 1:
@@ -202,7 +269,7 @@ def read_cnchar(path):
             if letter in CNCHAR_STROKES:
                 strokes.append(CNCHAR_STROKES[letter])
             elif letter in CNCHAR_FOLDS:
-                strokes.append((5, 0))
+                strokes.append((5, turns[letter]))
             else:
                 fail("unknown stroke letter %r for %s" % (letter, char))
         detail[char] = (letters, strokes)
@@ -228,21 +295,141 @@ def npm_version(cnchar_path):
         return "unknown"
 
 
+def seq_key(count, seq):
+    # A character whose sequence is unknown follows every sequence of its
+    # count.
+    return (count, seq if seq else "6")
+
+
+def entry_key(e):
+    return seq_key(e["count"], e["seq"])
+
+
+class Levels:
+    """The characters of the 2013 table by level, in kTGH order."""
+
+    def __init__(self, tgh, chars):
+        listed = set(chars)
+        self.tgh = tgh
+        self.by_level = defaultdict(list)
+        for c in sorted(tgh, key=lambda c: tgh[c]):
+            if c in listed:
+                self.by_level[level_of(tgh[c])].append(c)
+        self.place = {}
+        for members in self.by_level.values():
+            for i, c in enumerate(members):
+                self.place[c] = i
+
+    def neighbours(self, c, settled):
+        """The nearest characters before and after c in its level whose
+        places are settled (None where there is none)."""
+        members = self.by_level[level_of(self.tgh[c])]
+        i = self.place[c]
+        before = next((members[j] for j in range(i - 1, -1, -1)
+                       if members[j] in settled), None)
+        after = next((members[j] for j in range(i + 1, len(members))
+                      if members[j] in settled), None)
+        return before, after
+
+    def fits(self, c, key, settled):
+        """Whether key lies between the keys of c's settled neighbours."""
+        before, after = self.neighbours(c, settled)
+        return (before is None or entry_key(settled[before]) <= key) and \
+            (after is None or key <= entry_key(settled[after]))
+
+
+def splits_into_known(seq, known):
+    """Whether seq is two sequences of listed characters, each of two or more
+    strokes, one after the other: a left and right, or top and bottom,
+    composition of known parts."""
+    return any(seq[:i] in known and seq[i:] in known
+               for i in range(2, len(seq) - 1))
+
+
+def known_cover(seq, known):
+    """How many strokes at the start and at the end of seq are the whole
+    sequence of a listed character (the longest such start plus the longest
+    such end, each of two or more strokes): a sequence whose parts read as
+    real components is the one written from the glyph."""
+    head = max((i for i in range(2, len(seq)) if seq[:i] in known), default=0)
+    tail = max((i for i in range(2, len(seq)) if seq[-i:] in known), default=0)
+    return head + tail
+
+
+def component_pairs(entries, trad):
+    """(traditional sequence, simplified sequence, traditional, simplified)
+    of every simplified character listed with its traditional form, and the
+    left-hand forms of the components that simplify."""
+    pairs = set()
+    for s, targets in trad.items():
+        if s not in entries or not entries[s]["seq"]:
+            continue
+        for t in targets:
+            if t != s and t in entries and entries[t]["seq"]:
+                pairs.add((entries[t]["seq"], entries[s]["seq"], t, s))
+    for t, s in LEFT_FORMS:
+        pairs.add((entries[t]["seq"], entries[s]["seq"], t, s))
+    return sorted(p for p in pairs if len(p[0]) >= 3 and p[0] != p[1])
+
+
+def derive_from_traditional(c, trad_seqs, pairs, accept):
+    """Sequences for the simplified character c: a traditional form's
+    sequence with a component at its start, its end or both replaced by the
+    simplified component. Answers (sequence, how) or None."""
+    found = {}   # sequence -> [(replacements, -replaced strokes, how)]
+
+    def note(seq, replaced, matched, how):
+        found.setdefault(seq, []).append((replaced, -matched, how))
+    for t, tseq in trad_seqs:
+        for ts, ss, tc, sc in pairs:
+            if len(tseq) <= len(ts):
+                continue
+            if tseq.endswith(ts):
+                note(tseq[:-len(ts)] + ss, 1, len(ts),
+                     "%s %s, %s→%s" % (t, tseq, tc, sc))
+            if not tseq.startswith(ts):
+                continue
+            rest = tseq[len(ts):]
+            note(ss + rest, 1, len(ts), "%s %s, %s→%s" % (t, tseq, tc, sc))
+            for ts2, ss2, tc2, sc2 in pairs:
+                if rest.endswith(ts2) and len(rest) > len(ts2):
+                    note(ss + rest[:-len(ts2)] + ss2, 2, len(ts) + len(ts2),
+                         "%s %s, %s→%s, %s→%s" % (t, tseq, tc, sc, tc2, sc2))
+    good = sorted(min(ways) + (seq,) for seq, ways in found.items()
+                  if accept(seq))
+    if not good:
+        return None
+    # Fewest replacements first, then the longest replaced components, then
+    # the smaller sequence.
+    return good[0][3], "from " + good[0][2]
+
+
 def build(args):
-    chars = character_set()
-    unihan = read_unihan(args.unihan)
+    counts, tgh, trad, _ = read_unihan(args.unihan)
+    chars, cp936 = character_set(tgh)
     table_db = read_table_db(args.table_db)
-    rime = read_rime_mainland(args.rime)
+    rime, rime_taiwan = read_rime(args.rime)
+    fcitx = read_fcitx(args.fcitx)
     cnchar = read_cnchar(args.cnchar)
+    levels = Levels(tgh, chars)
 
     report = []          # lines for the disagreement report
     entries = {}         # char -> dict
+
+    def add(c, seq, source, how="", count=None):
+        entries[c] = {"char": c, "count": len(seq) if count is None else count,
+                      "seq": seq, "source": source, "how": how,
+                      "fine": None, "unihan": counts.get(c)}
+
+    # The characters of code page 936: table.db, outvoted by cnchar-order and
+    # rime's mainland block together, then corrections.
     for c in chars:
+        if c not in cp936:
+            continue
         source = None
         seq = None
         if c in table_db:
             seq, source = table_db[c], "libpinyin"
-            # Two independent sources agreeing against table.db win.
             other = rime.get(c)
             if c in cnchar and other is not None and other != seq and \
                     len(other) == len(seq) and \
@@ -262,23 +449,126 @@ def build(args):
             seq, source = fixed, source + "-corrected"
         if seq is None:
             fail("no stroke sequence for U+%04X" % ord(c))
-        count = len(seq)
-        u = unihan.get(c)
-        if u is not None and u != count:
-            common = c in cnchar
-            report.append("count\t%s\tUnihan %d, sequence %d (%s)%s" % (
-                c, u, count, source, "\tcommon" if common else ""))
-        fine = None
-        if c in cnchar:
+        add(c, seq, source)
+
+    # The characters of code page 936 agree with kTGH up to ties: their
+    # places are the frame that every added character of the 2013 table is
+    # checked against.
+    base = dict(entries)
+
+    # The other characters: py_stroke.mb, with rime's mainland block as the
+    # second vote.
+    known = {e["seq"] for e in entries.values() if len(e["seq"]) >= 2}
+    disputed, without = [], []
+    for c in chars:
+        if c in cp936:
+            continue
+        f, r = fcitx.get(c), rime.get(c)
+        if f and r and f != r:
+            disputed.append(c)
+        elif f:
+            add(c, f, "fcitx+rime-mainland" if r else "fcitx")
+        elif r:
+            add(c, r, "rime-mainland")
+        else:
+            without.append(c)
+
+    # Where the two differ, the glyph decides, read through: the kTGH
+    # neighbours, then a split into two listed components, then the count.
+    for c in disputed:
+        f, r = fcitx[c], rime[c]
+        choice = how = None
+        if c in tgh:
+            fit = [s for s in (f, r) if levels.fits(c, seq_key(len(s), s), base)]
+            if len(fit) == 1:
+                choice, how = fit[0], "kTGH neighbours"
+        if choice is None:
+            split = [s for s in (f, r) if splits_into_known(s, known)]
+            if len(split) == 1:
+                choice, how = split[0], "split into listed components"
+        if choice is None:
+            cover = {s: known_cover(s, known) for s in (f, r)}
+            if cover[f] != cover[r]:
+                choice = f if cover[f] > cover[r] else r
+                how = "longer listed components at the ends"
+        if choice is None and c in counts:
+            same = [s for s in (f, r) if len(s) == counts[c]]
+            if len(same) == 1:
+                choice, how = same[0], "Unihan count"
+        if choice is None:
+            choice, how = f, "undecided: py_stroke.mb kept"
+        source = "fcitx" if choice == f else "rime-mainland"
+        report.append("vote\t%s\tU+%04X\tpy_stroke.mb %s, rime %s -> %s\t%s" % (
+            c, ord(c), f, r, source, how))
+        add(c, choice, source, "over %s: %s" % (
+            "rime" if source == "fcitx" else "py_stroke.mb", how))
+
+    # Every added character of the 2013 table must lie between its kTGH
+    # neighbours; one that does not is placed by them instead.
+    placed = []
+    for c in sorted((c for c in entries if c in tgh and c not in cp936),
+                    key=lambda c: tgh[c]):
+        e = entries[c]
+        if not levels.fits(c, entry_key(e), base):
+            report.append("kTGH\t%s\tU+%04X\t%s %s outside its kTGH neighbours" % (
+                c, ord(c), e["source"], e["seq"]))
+            placed.append(c)
+            del entries[c]
+
+    # Characters in no package: derived from their traditional form's
+    # components, else (2013 table) placed by their kTGH neighbours, else
+    # rime's Taiwan block where its count agrees, else by count alone.
+    pairs = component_pairs(entries, trad)
+    for c in without:
+        trad_seqs = []
+        for t in trad.get(c, []):
+            tseq = entries[t]["seq"] if t in entries else \
+                fcitx.get(t) or rime.get(t)
+            if tseq:
+                trad_seqs.append((t, tseq))
+
+        def accept(seq, c=c):
+            # In the 2013 table the kTGH neighbours check the count and the
+            # sequence; Unihan's count is wrong for many simplified forms.
+            if c in tgh:
+                return levels.fits(c, seq_key(len(seq), seq), base)
+            return len(seq) == counts.get(c)
+        derived = derive_from_traditional(c, trad_seqs, pairs, accept)
+        if derived:
+            add(c, derived[0], "components", derived[1])
+        elif c in tgh:
+            placed.append(c)
+        elif c in rime_taiwan and len(rime_taiwan[c]) == counts.get(c):
+            add(c, rime_taiwan[c], "rime-taiwan", "count agrees with Unihan")
+        elif c in counts:
+            add(c, "", "count", "Unihan count only", count=counts[c])
+        else:
+            fail("nothing known of U+%04X" % ord(c))
+
+    for c in sorted(placed, key=lambda c: tgh[c]):
+        before, after = levels.neighbours(c, entries)
+        ref = before or after
+        add(c, entries[ref]["seq"], "kTGH-neighbours",
+            "%s %s (kTGH %d)" % ("after" if before else "before", ref, tgh[ref]),
+            count=entries[ref]["count"])
+        entries[c]["placed"] = True
+
+    for c, e in entries.items():
+        count, seq = e["count"], e["seq"]
+        u = counts.get(c)
+        if seq and not e.get("placed") and u is not None and u != count:
+            report.append("count\t%s\tU+%04X\tUnihan %d, sequence %d (%s)%s" % (
+                c, ord(c), u, count, e["source"],
+                "\tcommon" if c in cnchar else ""))
+        if c in cnchar and seq:
             letters, strokes = cnchar[c]
             classes = "".join(str(k) for k, _ in strokes)
             if classes == seq:
-                fine = tuple(sub for _, sub in strokes)
+                e["fine"] = tuple(sub for _, sub in strokes)
+                e["letters"] = letters
             else:
                 report.append("shape\t%s\t%s %s, cnchar-order %s (%s)" % (
-                    c, source, seq, classes, letters))
-        entries[c] = {"char": c, "count": count, "seq": seq, "source": source,
-                      "fine": fine, "unihan": u}
+                    c, e["source"], seq, classes, letters))
 
     missing = [s for s in SURNAMES if s not in entries]
     if missing:
@@ -288,29 +578,7 @@ def build(args):
     if weak:
         fail("surnames without full stroke data: " + "".join(weak))
 
-    # Groups sharing count and class sequence.
-    groups = defaultdict(list)
-    for e in entries.values():
-        groups[(e["count"], e["seq"])].append(e)
-
-    order = []
-    decided_pairs = []   # (first, second, reversed against code point?)
-    for key in sorted(groups, key=lambda k: (k[0], k[1])):
-        members = sorted(groups[key], key=lambda e: ord(e["char"]))
-        detailed = [e for e in members if e["fine"] is not None]
-        if len(detailed) > 1:
-            # The places the detailed characters hold in code point order are
-            # refilled by them in detailed order; characters without detailed
-            # strokes keep their places.
-            places = [i for i, e in enumerate(members) if e["fine"] is not None]
-            by_shape = sorted(detailed, key=lambda e: (e["fine"], ord(e["char"])))
-            for place, e in zip(places, by_shape):
-                members[place] = e
-            for i, a in enumerate(by_shape):
-                for b in by_shape[i + 1:]:
-                    if a["fine"] != b["fine"]:
-                        decided_pairs.append((a, b, ord(a["char"]) > ord(b["char"])))
-        order.extend(members)
+    order, pair_rules, conflicts, groups = tie_order(entries, tgh)
 
     if len(order) > MAX_RECORDS:
         fail("%d records, more than %d" % (len(order), MAX_RECORDS))
@@ -318,37 +586,191 @@ def build(args):
         e["value"] = FIRST_VALUE + rank
     if order[-1]["value"] > 32767:
         fail("values beyond 16 bits")
+    inversions = kTGH_inversions(order, tgh)
+    if inversions:
+        fail("%d pairs against kTGH inside a level, first %s" % (
+            len(inversions), " ".join("%s>%s" % p for p in inversions[:10])))
+    return order, groups, pair_rules, conflicts, report
 
-    tied_groups = sum(1 for g in groups.values() if len(g) > 1)
-    return order, groups, tied_groups, decided_pairs, report
+
+def tie_order(entries, tgh):
+    """Orders every group of characters sharing count and class sequence.
+
+    The constraints, strongest first: the kTGH numbering of two characters
+    in the same level of the 2013 table; the detailed shapes, a primary
+    shape before its secondary form at the first stroke where they differ.
+    A shape constraint that would close a cycle with those already taken is
+    dropped and listed. The group is then taken in topological order, the
+    smallest code point first among the characters free to come next, so
+    the code point decides only where no constraint does."""
+    groups = defaultdict(list)
+    for e in entries.values():
+        groups[entry_key(e)].append(e)
+    order, pair_rules, conflicts = [], [], []
+    for key in sorted(groups):
+        members = sorted(groups[key], key=lambda e: ord(e["char"]))
+        groups[key] = members
+        if len(members) == 1:
+            order.extend(members)
+            continue
+        after = defaultdict(set)     # edges: char -> chars that follow it
+
+        def reaches(a, b):
+            todo, seen = [a], {a}
+            while todo:
+                x = todo.pop()
+                if x == b:
+                    return True
+                for y in after[x]:
+                    if y not in seen:
+                        seen.add(y)
+                        todo.append(y)
+            return False
+
+        by_level = defaultdict(list)
+        for e in members:
+            if e["char"] in tgh:
+                by_level[level_of(tgh[e["char"]])].append(e["char"])
+        for chain in by_level.values():
+            chain.sort(key=lambda c: tgh[c])
+            for a, b in zip(chain, chain[1:]):
+                after[a].add(b)
+        shape_edges = set()
+        detailed = [e for e in members if e["fine"] is not None]
+        for i, x in enumerate(detailed):
+            for y in detailed[i + 1:]:
+                first = shape_order(x, y)
+                if first is None:
+                    continue
+                a, b = (x, y) if first is x else (y, x)
+                if reaches(b["char"], a["char"]):
+                    conflicts.append((a["char"], b["char"], key))
+                    continue
+                after[a["char"]].add(b["char"])
+                shape_edges.add((a["char"], b["char"]))
+        indegree = Counter(b for a in after for b in after[a])
+        free = [ord(e["char"]) for e in members if indegree[e["char"]] == 0]
+        heapq.heapify(free)
+        placed = []
+        while free:
+            c = chr(heapq.heappop(free))
+            placed.append(entries[c])
+            for b in sorted(after[c]):
+                indegree[b] -= 1
+                if indegree[b] == 0:
+                    heapq.heappush(free, ord(b))
+        if len(placed) != len(members):
+            fail("the constraints of group %s form a cycle" % (key,))
+        order.extend(placed)
+        for i, x in enumerate(placed):
+            for y in placed[i + 1:]:
+                a, b = x["char"], y["char"]
+                if a in tgh and b in tgh and \
+                        level_of(tgh[a]) == level_of(tgh[b]):
+                    rule = "kTGH"
+                elif (a, b) in shape_edges:
+                    rule = "shapes"
+                elif reaches(a, b):
+                    rule = "implied"
+                else:
+                    rule = "code point"
+                pair_rules.append((x, y, rule))
+    return order, pair_rules, conflicts, groups
+
+
+def shape_order(x, y):
+    """Which of two characters of one class sequence the detailed shapes put
+    first, or None. At the first stroke whose shape differs: the primary
+    shape before its secondary form; of two turning strokes, the one with
+    fewer turns. Two different turning strokes with as many turns differ by
+    the shape of their turns, whose order the data does not give: None."""
+    for (sx, lx), (sy, ly) in zip(zip(x["fine"], x["letters"]),
+                                  zip(y["fine"], y["letters"])):
+        if sx != sy:
+            return x if sx < sy else y
+        if lx != ly and lx in CNCHAR_FOLDS and ly in CNCHAR_FOLDS:
+            return None
+    return None
+
+
+def kTGH_inversions(order, tgh):
+    """Pairs of one level of the 2013 table that the order puts against
+    their kTGH numbers."""
+    place = {e["char"]: i for i, e in enumerate(order)}
+    found = []
+    for lv in (1, 2, 3):
+        members = sorted((c for c in tgh if level_of(tgh[c]) == lv and c in place),
+                         key=lambda c: tgh[c])
+        # Neighbours in kTGH order suffice: the order is total.
+        for a, b in zip(members, members[1:]):
+            if place[a] > place[b]:
+                found.append((a, b))
+    return found
 
 
 def fine_text(e):
-    """The detailed shapes, with the secondary forms named."""
+    """The detailed shapes, with the secondary forms named and each turning
+    stroke followed by its number of turns (折2: two turns)."""
     if e["fine"] is None:
         return ""
     names = {(1, 0): "横", (1, 1): "提", (2, 0): "竖", (2, 1): "竖钩",
-             (3, 0): "撇", (4, 0): "点", (4, 1): "捺", (5, 0): "折"}
-    return "".join(names[(int(k), s)] for k, s in zip(e["seq"], e["fine"]))
+             (3, 0): "撇", (4, 0): "点", (4, 1): "捺"}
+    return "".join(names.get((int(k), s), "折%d" % s)
+                   for k, s in zip(e["seq"], e["fine"]))
 
 
-def check_with_icu(table_bytes, text):
-    """Every record must read back the same through ICU's "GBK" converter."""
+def encode_table(order, cp936):
+    """The records in GB 18030: every character of code page 936 in its two
+    code page 936 bytes, every other one in GB 18030's form."""
+    text = "".join("%s\t%d\r\n" % (e["char"], e["value"]) for e in order)
+    table_bytes = text.encode("gb18030")
+    forms = Counter()
+    for e in order:
+        c = e["char"]
+        form = c.encode("gb18030")
+        if c in cp936:
+            if form != c.encode("cp936") or len(form) != 2:
+                fail("U+%04X: GB 18030 and code page 936 differ" % ord(c))
+            forms["cp936"] += 1
+        elif len(form) == 4:
+            forms["four-byte"] += 1
+        elif len(form) == 2 and form[0] == 0xFE:
+            # GB 18030 gives these Ext A characters the GBK codes FE50..FEA0
+            # that code page 936 maps to the private use area.
+            forms["FE row"] += 1
+        else:
+            fail("U+%04X has an unexpected GB 18030 form %s" % (
+                ord(c), form.hex()))
+    return text, table_bytes, forms
+
+
+def uconv(source, target, data):
     try:
-        decoded = subprocess.run(
-            ["uconv", "-f", "GBK", "-t", "UTF-8", "--callback", "stop"],
-            input=table_bytes, capture_output=True, check=True).stdout
-        encoded = subprocess.run(
-            ["uconv", "-f", "UTF-8", "-t", "GBK", "--callback", "stop"],
-            input=text.encode("utf-8"), capture_output=True, check=True).stdout
+        return subprocess.run(
+            ["uconv", "-f", source, "-t", target, "--callback", "stop"],
+            input=data, capture_output=True, check=True).stdout
     except FileNotFoundError:
         fail("uconv (icu-devtools) is needed to check the table; "
              "run data/setup-sources")
     except subprocess.CalledProcessError as e:
-        fail("ICU rejected the table: " + e.stderr.decode("utf-8", "replace"))
-    if decoded.decode("utf-8") != text:
+        fail("ICU's %s→%s rejected the table: %s" % (
+            source, target, e.stderr.decode("utf-8", "replace")))
+
+
+def check_with_icu(table_bytes, text, order, cp936):
+    """The whole file must read back the same through ICU's "gb18030"
+    converter, both ways; the records of code page 936 characters must also
+    do so through ICU's "GBK" converter, byte for byte."""
+    if uconv("gb18030", "UTF-8", table_bytes).decode("utf-8") != text:
+        fail("ICU's gb18030 decoding differs from Python's")
+    if uconv("UTF-8", "gb18030", text.encode("utf-8")) != table_bytes:
+        fail("ICU's gb18030 encoding differs from Python's")
+    old = "".join("%s\t%d\r\n" % (e["char"], e["value"])
+                  for e in order if e["char"] in cp936)
+    old_bytes = old.encode("cp936")
+    if uconv("GBK", "UTF-8", old_bytes).decode("utf-8") != old:
         fail("ICU's GBK decoding differs from cp936")
-    if encoded != table_bytes:
+    if uconv("UTF-8", "GBK", old.encode("utf-8")) != old_bytes:
         fail("ICU's GBK encoding differs from cp936")
 
 
@@ -364,52 +786,70 @@ def write_if_changed(path, data):
     return True
 
 
+def code(c):
+    return "U+%04X" % ord(c)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    p.add_argument("--unihan", default=DEFAULT_UNIHAN)
+    p.add_argument("--unihan", default=DEFAULT_UNIHAN,
+                   help="Unihan_IRGSources.txt.bz2; the other Unihan files "
+                        "are read from the same folder")
     p.add_argument("--table-db", default=DEFAULT_TABLE_DB)
     p.add_argument("--rime", default=DEFAULT_RIME)
+    p.add_argument("--fcitx", default=DEFAULT_FCITX)
     p.add_argument("--cnchar", default=DEFAULT_CNCHAR)
     p.add_argument("--out-dir", default=HERE,
                    help="where NameIndex1.txt and its sidecars go")
     p.add_argument("--report", action="store_true",
-                   help="print the disagreement report and the tie-break pairs")
+                   help="print the disagreement report and the conflicts")
     args = p.parse_args()
-    for path in (args.unihan, args.table_db, args.rime, args.cnchar):
+    for path in (args.unihan, args.table_db, args.rime, args.fcitx,
+                 args.cnchar):
         if not os.path.isfile(path):
             fail("missing input %s; run data/setup-sources" % path)
 
-    order, groups, tied_groups, pairs, report = build(args)
-
-    text = "".join("%s\t%d\r\n" % (e["char"], e["value"]) for e in order)
-    table_bytes = text.encode("cp936")
-    for e in order:
-        if len(e["char"].encode("cp936")) != 2:
-            fail("U+%04X is not double-byte" % ord(e["char"]))
-    check_with_icu(table_bytes, text)
+    order, groups, pair_rules, conflicts, report = build(args)
+    _, cp936 = character_set({})
+    text, table_bytes, forms = encode_table(order, cp936)
+    check_with_icu(table_bytes, text, order, cp936)
+    _, tgh, _, _ = read_unihan(args.unihan)
 
     versions = [
         ("unicode-data", package_version("unicode-data")),
         ("ibus-libpinyin", package_version("ibus-libpinyin")),
         ("rime-data-stroke", package_version("rime-data-stroke")),
+        ("fcitx5-module-pinyinhelper",
+         package_version("fcitx5-module-pinyinhelper")),
         ("cnchar-order", npm_version(args.cnchar)),
     ]
     review = ["# sources: " + ", ".join("%s %s" % v for v in versions),
-              "char\tcode\tstrokes\tsequence\tshapes\tdetail\tvalue\tsource"]
+              "char\tcode\tstrokes\tsequence\tshapes\tdetail\tvalue\tsource"
+              "\tkTGH\thow"]
     for e in order:
+        c = e["char"]
         review.append("\t".join([
-            e["char"], "U+%04X" % ord(e["char"]), str(e["count"]), e["seq"],
+            c, code(c), str(e["count"]), e["seq"] or "?",
             "".join(CLASS_NAMES[int(d) - 1] for d in e["seq"]),
-            fine_text(e), str(e["value"]), e["source"]]))
+            fine_text(e), str(e["value"]), e["source"],
+            "%d:%04d" % (level_of(tgh[c]), tgh[c]) if c in tgh else "",
+            e["how"]]))
     review_bytes = ("\n".join(review) + "\n").encode("utf-8")
 
-    tie = ["# pairs of characters sharing stroke count and class sequence that"
-           " the detailed shapes put in order; reversed = against code point",
-           "first\tsecond\tstrokes\tfirst_detail\tsecond_detail\treversed"]
-    for a, b, rev in pairs:
+    tie = ["# every pair of characters sharing stroke count and class sequence,"
+           " first as the table orders them, and the rule that put them so:"
+           " kTGH (same level of the 2013 table), shapes (detailed strokes),"
+           " implied (a chain of those two), code point",
+           "first\tsecond\tstrokes\tsequence\trule\tfirst_kTGH\tsecond_kTGH"
+           "\tfirst_detail\tsecond_detail"]
+
+    def tgh_text(c):
+        return "%d:%04d" % (level_of(tgh[c]), tgh[c]) if c in tgh else ""
+    for a, b, rule in pair_rules:
         tie.append("\t".join([a["char"], b["char"], str(a["count"]),
-                              fine_text(a), fine_text(b),
-                              "yes" if rev else "no"]))
+                              a["seq"] or "?", rule,
+                              tgh_text(a["char"]), tgh_text(b["char"]),
+                              fine_text(a), fine_text(b)]))
     tie_bytes = ("\n".join(tie) + "\n").encode("utf-8")
 
     out = args.out_dir
@@ -418,15 +858,22 @@ def main():
     write_if_changed(os.path.join(out, "NameIndex1.tiebreaks.tsv"), tie_bytes)
 
     sources = Counter(e["source"] for e in order)
+    rules = Counter(rule for _, _, rule in pair_rules)
+    tied = [g for g in groups.values() if len(g) > 1]
     print("records: %d (values %d..%d)" % (
         len(order), order[0]["value"], order[-1]["value"]))
+    print("forms: " + ", ".join("%s %d" % kv for kv in sorted(forms.items())))
     print("sources: " + ", ".join("%s %d" % kv for kv in sorted(sources.items())))
-    print("groups sharing count and sequence: %d" % tied_groups)
-    print("pairs decided by detailed shapes: %d (%d against code point)" % (
-        len(pairs), sum(1 for _, _, r in pairs if r)))
+    print("groups sharing count and sequence: %d (%d pairs)" % (
+        len(tied), len(pair_rules)))
+    print("pairs by rule: " + ", ".join("%s %d" % kv for kv in sorted(rules.items())))
+    print("shape constraints dropped against kTGH: %d" % len(conflicts))
     print("versions: " + ", ".join("%s %s" % v for v in versions))
     if args.report:
         print("\n".join(report))
+        for a, b, key in conflicts:
+            print("conflict\t%s<%s by shapes\tkTGH puts %s first\t%d %s" % (
+                a, b, b, key[0], key[1]))
 
 
 if __name__ == "__main__":

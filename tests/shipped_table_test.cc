@@ -21,8 +21,10 @@
 namespace lorvane {
 namespace {
 
-// The characters the table must list: every Han ideograph that code page 936
-// encodes in two bytes.
+// The characters of code page 936 that the table must list: every Han
+// ideograph that code page 936 encodes in two bytes. The table lists more
+// (Ext A, U+9FA6 onward and characters beyond the BMP, in GB 18030 form);
+// tests/table/table_test.py checks those from the file's bytes.
 bool BelongsInTable(char16_t unit) {
   bool han = unit == u'\u3007' ||                         // 〇
              (unit >= u'\u3021' && unit <= u'\u3029') ||  // 〡 … 〩
@@ -70,24 +72,24 @@ TEST_F(ShippedTableTest, RecordsAreCrLfLinesWithoutByteOrderMark) {
   EXPECT_EQ(lines, static_cast<size_t>(table_->last_index()));
 }
 
-TEST_F(ShippedTableTest, ListsEveryCharacterOfTheSetOnceWithUniqueValues) {
+TEST_F(ShippedTableTest, ListsEveryCodePage936CharacterOnceWithUniqueValues) {
   const std::vector<NameIndexEntry>& slots = table_->entries();
   ASSERT_GT(slots.size(), 1u);
   EXPECT_LE(slots.size() - 1, 32767u);
 
+  // Every record holds a value; the records of characters beyond code page
+  // 936 are not one code page 936 character and are left out of the count.
   std::map<char16_t, int16_t> listed;
   std::set<int16_t> values;
   for (size_t k = 1; k < slots.size(); ++k) {
     const NameIndexEntry& e = slots[k];
-    ASSERT_EQ(e.IndexChar.size(), 1u) << "record " << k;
-    char16_t unit = e.IndexChar[0];
-    EXPECT_TRUE(BelongsInTable(unit))
-        << "record " << k << " lists U+" << std::hex << int(unit);
-    EXPECT_TRUE(listed.emplace(unit, e.OrderValue).second)
-        << "U+" << std::hex << int(unit) << " listed twice";
     EXPECT_GE(e.OrderValue, 10) << "record " << k;
     EXPECT_TRUE(values.insert(e.OrderValue).second)
         << "value " << e.OrderValue << " used twice";
+    if (e.IndexChar.size() != 1 || !BelongsInTable(e.IndexChar[0])) continue;
+    char16_t unit = e.IndexChar[0];
+    EXPECT_TRUE(listed.emplace(unit, e.OrderValue).second)
+        << "U+" << std::hex << int(unit) << " listed twice";
   }
 
   size_t expected = 0;

@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Checks the character order table that ships, data/NameIndex1.txt, from its
+bytes: the record format, the characters it lists, and its order against the
+numbering of the 2013 通用规范汉字表 (Unihan's kTGH field), which runs inside
+each of its three levels by stroke count, then stroke sequence, then the
+finer rules of the national stroke-order standard.
+
+Reads the table with Python's gb18030 codec and Unihan from Debian's
+unicode-data package (scripts/setup installs it); standard library only.
+
+    table_test.py [--table data/NameIndex1.txt] [--unihan /usr/share/unicode]
+"""
+
+import argparse
+import bz2
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_TABLE = os.path.join(HERE, "..", "..", "data", "NameIndex1.txt")
+DEFAULT_UNIHAN = "/usr/share/unicode"
+
+FIRST_VALUE = 10
+MAX_RECORDS = 32767
+MAX_VALUE = 32767
+
+TABLE_PATH = DEFAULT_TABLE
+UNIHAN_DIR = DEFAULT_UNIHAN
+
+# Filled once by setUpModule.
+RAW = b""
+RECORDS = []       # (bytes of the character, character, value), file order
+VALUE = {}         # character -> value
+TGH = {}           # character -> kTGH number
+STROKES = {}       # character -> kTotalStrokes (first value)
+
+
+def level_of(number):
+    return 1 if number <= 3500 else 2 if number <= 6500 else 3
+
+
+def unihan_field(file_name, field):
+    path = os.path.join(UNIHAN_DIR, file_name)
+    values = {}
+    with bz2.open(path, "rt", encoding="utf-8") as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) == 3 and parts[1] == field:
+                values[chr(int(parts[0][2:], 16))] = parts[2]
+    return values
+
+
+def setUpModule():
+    global RAW
+    with open(TABLE_PATH, "rb") as f:
+        RAW = f.read()
+    for line in RAW.split(b"\r\n")[:-1]:
+        char_bytes, _, value = line.partition(b"\t")
+        RECORDS.append((char_bytes, char_bytes.decode("gb18030"),
+                        int(value.decode("ascii"))))
+    for _, char, value in RECORDS:
+        VALUE.setdefault(char, value)
+    for char, text in unihan_field("Unihan_OtherMappings.txt.bz2",
+                                   "kTGH").items():
+        TGH[char] = int(text.split()[0].split(":")[1])
+    for char, text in unihan_field("Unihan_IRGSources.txt.bz2",
+                                   "kTotalStrokes").items():
+        STROKES[char] = int(text.split()[0])
+
+
+def by_level():
+    levels = {1: [], 2: [], 3: []}
+    for char in sorted(TGH, key=TGH.get):
+        levels[level_of(TGH[char])].append(char)
+    return levels
+
+
+def cp936_form(char):
+    try:
+        return char.encode("cp936")
+    except UnicodeEncodeError:
+        return None
+
+
+class RecordFormatTest(unittest.TestCase):
+
+    def test_crlf_lines_without_byte_order_mark(self):
+        self.assertFalse(RAW.startswith(b"\xef\xbb\xbf"))
+        self.assertTrue(RAW.endswith(b"\r\n"))
+        self.assertEqual(RAW.count(b"\n"), RAW.count(b"\r\n"), "bare LF")
+        self.assertEqual(RAW.count(b"\r"), RAW.count(b"\r\n"), "bare CR")
+        self.assertEqual(RAW.count(b"\r\n"), len(RECORDS))
+
+    def test_each_record_is_one_character_a_tab_and_a_decimal_value(self):
+        for line in RAW.split(b"\r\n")[:-1]:
+            fields = line.split(b"\t")
+            self.assertEqual(len(fields), 2, line)
+            self.assertEqual(len(fields[0].decode("gb18030")), 1, line)
+            self.assertRegex(fields[1].decode("ascii"), r"\A[1-9][0-9]*\Z")
+
+    def test_characters_and_values_are_unique_and_fit_16_bits(self):
+        chars = [c for _, c, _ in RECORDS]
+        values = [v for _, _, v in RECORDS]
+        self.assertLessEqual(len(RECORDS), MAX_RECORDS)
+        self.assertEqual(len(set(chars)), len(chars), "a character twice")
+        self.assertEqual(len(set(values)), len(values), "a value twice")
+        self.assertGreaterEqual(min(values), FIRST_VALUE)
+        self.assertLessEqual(max(values), MAX_VALUE)
+
+    def test_code_page_936_characters_keep_their_two_bytes(self):
+        # A loader that reads code page 936 must read these records exactly
+        # as before: their bytes are the code page 936 bytes.
+        for char_bytes, char, _ in RECORDS:
+            form = cp936_form(char)
+            if form is not None:
+                self.assertEqual(char_bytes, form, "U+%04X" % ord(char))
+
+    def test_other_characters_are_in_gb18030_form(self):
+        # Four bytes, which no code page 936 reader takes for a character,
+        # except the Ext A characters that GB 18030 keeps at their GBK codes
+        # FE50..FEA0 (code page 936 reads those as private use characters).
+        four, fe_row = 0, 0
+        for char_bytes, char, _ in RECORDS:
+            if cp936_form(char) is not None:
+                continue
+            self.assertEqual(char_bytes, char.encode("gb18030"))
+            if len(char_bytes) == 4:
+                four += 1
+                with self.assertRaises(UnicodeDecodeError):
+                    char_bytes.decode("cp936")
+            else:
+                self.assertEqual(len(char_bytes), 2, "U+%04X" % ord(char))
+                self.assertEqual(char_bytes[0], 0xFE, "U+%04X" % ord(char))
+                self.assertTrue(0x3400 <= ord(char) <= 0x4DBF)
+                fe_row += 1
+        self.assertGreater(four, 0)
+        self.assertGreater(fe_row, 0)
+
+    def test_whole_file_round_trips_through_gb18030(self):
+        text = RAW.decode("gb18030")
+        self.assertEqual(text.encode("gb18030"), RAW)
+
+
+class CharacterSetTest(unittest.TestCase):
+
+    def test_lists_exactly_the_han_characters_it_should(self):
+        expected = set()
+        # Every Han ideograph that code page 936 encodes in two bytes.
+        for cp in [0x3007] + list(range(0x3021, 0x302A)) + \
+                list(range(0x4E00, 0xA000)) + list(range(0xF900, 0xFB00)):
+            form = cp936_form(chr(cp))
+            if form is not None and len(form) == 2:
+                expected.add(chr(cp))
+        # All of Ext A, the unified ideographs beyond GBK, and the
+        # characters of the 2013 table beyond the BMP.
+        expected.update(chr(cp) for cp in range(0x3400, 0x4DC0))
+        expected.update(chr(cp) for cp in range(0x9FA6, 0xA000))
+        expected.update(c for c in TGH if ord(c) > 0xFFFF)
+        listed = set(VALUE)
+        self.assertEqual(sorted(expected - listed), [], "missing")
+        self.assertEqual(sorted(listed - expected), [], "not expected")
+
+    def test_lists_every_character_of_the_2013_table(self):
+        self.assertEqual(len(TGH), 8105)
+        self.assertEqual(sorted(c for c in TGH if c not in VALUE), [])
+
+
+class NationalOrderTest(unittest.TestCase):
+
+    def test_no_pair_inside_a_level_against_its_numbering(self):
+        for level, chars in by_level().items():
+            # The values are a total order, so neighbours in kTGH order
+            # cover every pair.
+            wrong = ["%s %s" % (a, b) for a, b in zip(chars, chars[1:])
+                     if VALUE[a] > VALUE[b]]
+            self.assertEqual(wrong, [], "level %d" % level)
+
+    def test_stroke_ties_come_in_the_national_order(self):
+        # Characters that share stroke count and class sequence; only the
+        # finer rules of the standard order them. Each run is checked
+        # pair by pair in the direction of its kTGH numbers.
+        runs = ["石右", "吕同", "化仇", "气毛", "予邓", "工土士", "八人入",
+                "儿九", "勺凡丸", "杜杠", "骆络", "景晾", "曰日"]
+        for run in runs:
+            for a, b in zip(run, run[1:]):
+                with self.subTest(pair=a + b):
+                    self.assertEqual(level_of(TGH[a]), level_of(TGH[b]))
+                    first, second = (a, b) if TGH[a] < TGH[b] else (b, a)
+                    self.assertLess(VALUE[first], VALUE[second])
+
+    def test_added_characters_sit_between_their_kTGH_neighbours(self):
+        # Characters beyond code page 936: Ext A (䶮 and the simplified 䴓,
+        # which Unihan counts with a traditional 鳥), beyond the BMP (𫖯,
+        # 𬱖, Ext B 𠅤), and U+9FA6 onward (鿍).
+        levels = by_level()
+        for char in "䶮䴓𫖯𬱖𠅤鿍":
+            with self.subTest(char=char):
+                chars = levels[level_of(TGH[char])]
+                i = chars.index(char)
+                self.assertGreater(i, 0)
+                self.assertLess(i, len(chars) - 1)
+                self.assertLess(VALUE[chars[i - 1]], VALUE[char])
+                self.assertLess(VALUE[char], VALUE[chars[i + 1]])
+
+
+class StrokeCountTest(unittest.TestCase):
+
+    def test_rare_characters_sit_among_their_stroke_count(self):
+        # The characters of the first level, where Unihan's counts hold,
+        # mark where each count begins and ends in the table.
+        first_level = [c for c in TGH if TGH[c] <= 3500]
+        # 䶮 is 龙 (5) over 天 (4); 𫖯 is 兆 (6) and 页 (6).
+        for char, strokes in (("䶮", 9), ("𫖯", 12)):
+            with self.subTest(char=char):
+                fewer = max(VALUE[c] for c in first_level
+                            if STROKES[c] < strokes)
+                more = min(VALUE[c] for c in first_level
+                           if STROKES[c] > strokes)
+                self.assertLess(fewer, VALUE[char])
+                self.assertLess(VALUE[char], more)
+
+
+def main():
+    global TABLE_PATH, UNIHAN_DIR
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("--table", default=DEFAULT_TABLE)
+    p.add_argument("--unihan", default=DEFAULT_UNIHAN,
+                   help="the folder of the Unihan files (unicode-data)")
+    args, rest = p.parse_known_args()
+    TABLE_PATH, UNIHAN_DIR = args.table, args.unihan
+    if not os.path.isfile(os.path.join(UNIHAN_DIR,
+                                       "Unihan_OtherMappings.txt.bz2")):
+        sys.exit("no Unihan in %s: install unicode-data (scripts/setup)"
+                 % UNIHAN_DIR)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
