@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -106,6 +107,7 @@ void Form1::BuildControls() {
   // Enter in a text area is a new line, never a sort.
   cmdOrder->setAutoDefault(false);
   cmdOrder->setDefault(false);
+  cmdOrder->installEventFilter(this);
 
   Frame2 = new QGroupBox("排序后", this);
   Frame2->setObjectName("Frame2");
@@ -180,6 +182,24 @@ void Form1::cmdOrder_Click() {
 
 void Form1::ComSepChar_Click() { sorter_.ComSepChar_Click(); }
 
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  // Outside a dialog a push button answers only Space; Enter and Return
+  // press it only when it is a default button, which would let Enter typed
+  // in another control start a sort.
+  if (watched == cmdOrder && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others =
+        key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (enter && others == Qt::NoModifier) {
+      if (!key->isAutoRepeat()) cmdOrder->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 std::u16string Form1::ReadText(const QPlainTextEdit& area) {
   // The raw text keeps every character (toPlainText would turn U+00A0 into
   // a space); blocks are parted by U+2029, a soft line break is U+2028.
@@ -205,7 +225,12 @@ void Form1::WriteText(QPlainTextEdit& area, const std::u16string& text) {
 
 std::u16string Form1::GetInputText() { return ReadText(*Txt1); }
 
-void Form1::SetInputText(const std::u16string& text) { WriteText(*Txt1, text); }
+void Form1::SetInputText(const std::u16string& text) {
+  // Every request writes the trimmed input back. Rewriting the same text
+  // would move the cursor to the top and drop the undo history.
+  if (ReadText(*Txt1) == text) return;
+  WriteText(*Txt1, text);
+}
 
 int16_t Form1::GetOrderKindIndex() {
   return static_cast<int16_t>(ComOrderKind->currentIndex());

@@ -46,9 +46,15 @@ class Form1 : public QWidget, public WindowOps {
 
   const NameSorter& sorter() const { return sorter_; }
 
+  // Enter or Return on the focused button presses it, as Space does; the
+  // button is still not the window's default button.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // Window operations. Text crosses here: CR LF outside, Qt's own line breaks
   // inside the text areas.
   std::u16string GetInputText() override;
+  // Leaves the input area alone, cursor, scroll position and undo history
+  // included, when it already holds `text`.
   void SetInputText(const std::u16string& text) override;
   int16_t GetOrderKindIndex() override;
   std::u16string GetSeparatorText() override;

@@ -46,6 +46,10 @@ int Main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
+  if (options.version) {
+    std::cout << kVersionText;
+    return 0;
+  }
 
   NameIndex index;
   try {
