@@ -54,6 +54,13 @@ QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name,
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Tab walks the controls in their tab order; pasted TABs still arrive.
   area->setTabChangesFocus(true);
+  // The platform's font, laid out without the typographic shaping that
+  // Chinese names do not need: a result on one line ("，", TAB, space) is
+  // laid out as a single line of up to 374 KB, and shaping it is most of
+  // the time a click or a new separator takes.
+  QFont font = area->font();
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  area->setFont(font);
   return area;
 }
 
