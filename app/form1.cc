@@ -86,11 +86,7 @@ Form1::Form1(const QString& app_path, QWidget* parent)
       sorter_(*this, ToPath(app_path)) {
   setObjectName("Form1");
   setWindowTitle(kApplicationName);
-  QIcon icon;
-  for (int size : kIconSizes) {
-    icon.addFile(QString(":/lorvane/icon_%1.png").arg(size), QSize(size, size));
-  }
-  setWindowIcon(icon);
+  setWindowIcon(ProgramIcon());
   setFixedSize(kClientWidth, kClientHeight);
   BuildControls();
 }
@@ -99,7 +95,7 @@ void Form1::BuildControls() {
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(kImage1);
-  Image1->setPixmap(QPixmap(":/lorvane/banner.png"));
+  Image1->setPixmap(BannerPicture(devicePixelRatioF()));
   Image1->setScaledContents(true);
 
   Frame1 = new QGroupBox("排序前", this);
@@ -139,6 +135,22 @@ void Form1::BuildControls() {
   // does; the ordering list has no handler.
   connect(ComSepChar, &QComboBox::currentIndexChanged, this,
           &Form1::ComSepChar_Click);
+}
+
+QPixmap Form1::BannerPicture(qreal device_pixel_ratio) {
+  if (device_pixel_ratio < 2) return QPixmap(":/lorvane/banner.png");
+  QPixmap banner(":/lorvane/banner@2x.png");
+  banner.setDevicePixelRatio(2);
+  return banner;
+}
+
+QIcon Form1::ProgramIcon() {
+  QIcon icon;
+  for (int size : kIconSizes) {
+    // QIcon picks up icon_N@2x.png beside icon_N.png by itself.
+    icon.addFile(QString(":/lorvane/icon_%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
 }
 
 bool Form1::Load(QString* error) {

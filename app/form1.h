@@ -5,6 +5,8 @@
 #ifndef LORVANE_APP_FORM1_H_
 #define LORVANE_APP_FORM1_H_
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -61,6 +63,13 @@ class Form1 : public QWidget, public WindowOps {
   void SetOutputText(const std::u16string& text) override;
   void ShowInfoMessage(const std::u16string& prompt,
                        const std::u16string& title) override;
+
+  // The banner for a screen of `device_pixel_ratio` device pixels per
+  // pixel: drawn at twice the size from a ratio of 2, 974 x 135 pixels
+  // either way.
+  static QPixmap BannerPicture(qreal device_pixel_ratio);
+  // The program's icon, each size also drawn at twice the size.
+  static QIcon ProgramIcon();
 
   // The whole text of a text area with CR LF line breaks, every other
   // character as it was typed or set.

@@ -56,6 +56,9 @@ class tst_Form1 : public QObject {
   void inputAreaKeepsPlaceWhenTrimChangesNothing();
   void keysOnFocusedButton_data();
   void keysOnFocusedButton();
+  void bannerForScreenDensity_data();
+  void bannerForScreenDensity();
+  void iconsAtTwiceTheSize();
 
  private:
   // A program folder with Data/ holding `table` (bytes) when given.
@@ -468,6 +471,34 @@ void tst_Form1::keysOnFocusedButton() {
   QVERIFY(messages_.empty());
   QVERIFY(!button->isDefault());
   QVERIFY(!button->autoDefault());
+}
+
+void tst_Form1::bannerForScreenDensity_data() {
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<qreal>("drawn");
+  QTest::newRow("ordinary screen") << qreal(1) << qreal(1);
+  QTest::newRow("one and a half") << qreal(1.5) << qreal(1);
+  QTest::newRow("twice") << qreal(2) << qreal(2);
+  QTest::newRow("three times") << qreal(3) << qreal(2);
+}
+
+void tst_Form1::bannerForScreenDensity() {
+  QFETCH(qreal, ratio);
+  QFETCH(qreal, drawn);
+  const QPixmap banner = Form1::BannerPicture(ratio);
+  QCOMPARE(banner.devicePixelRatio(), drawn);
+  QCOMPARE(banner.size(), QSize(974, 135) * drawn);
+  QCOMPARE(banner.deviceIndependentSize(), QSizeF(974, 135));
+}
+
+void tst_Form1::iconsAtTwiceTheSize() {
+  // QIcon takes icon_N@2x.png beside icon_N.png when the screen wants it.
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    QCOMPARE(QPixmap(QString(":/lorvane/icon_%1.png").arg(size)).size(),
+             QSize(size, size));
+    QCOMPARE(QPixmap(QString(":/lorvane/icon_%1@2x.png").arg(size)).size(),
+             QSize(2 * size, 2 * size));
+  }
 }
 
 QTEST_MAIN(tst_Form1)
