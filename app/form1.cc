@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -56,6 +57,13 @@ QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name,
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Tab walks the controls in their tab order; pasted TABs still arrive.
   area->setTabChangesFocus(true);
+  // The platform's font, laid out without the typographic shaping that
+  // Chinese names do not need: a result on one line ("，", TAB, space) is
+  // laid out as a single line of up to 374 KB, and shaping it is most of
+  // the time a click or a new separator takes.
+  QFont font = area->font();
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  area->setFont(font);
   return area;
 }
 
@@ -82,11 +90,7 @@ Form1::Form1(const QString& app_path, QWidget* parent)
       sorter_(*this, name_index_) {
   setObjectName("Form1");
   setWindowTitle(kApplicationName);
-  QIcon icon;
-  for (int size : kIconSizes) {
-    icon.addFile(QString(":/lorvane/icon_%1.png").arg(size), QSize(size, size));
-  }
-  setWindowIcon(icon);
+  setWindowIcon(ProgramIcon());
   setFixedSize(kClientWidth, kClientHeight);
   BuildControls();
 }
@@ -95,7 +99,7 @@ void Form1::BuildControls() {
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(kImage1);
-  Image1->setPixmap(QPixmap(":/lorvane/banner.png"));
+  Image1->setPixmap(BannerPicture(devicePixelRatioF()));
   Image1->setScaledContents(true);
 
   Frame1 = new QGroupBox("排序前", this);
@@ -110,6 +114,7 @@ void Form1::BuildControls() {
   // Enter in a text area is a new line, never a sort.
   cmdOrder->setAutoDefault(false);
   cmdOrder->setDefault(false);
+  cmdOrder->installEventFilter(this);
 
   Frame2 = new QGroupBox("排序后", this);
   Frame2->setObjectName("Frame2");
@@ -134,6 +139,22 @@ void Form1::BuildControls() {
   // does; the ordering list has no handler.
   connect(ComSepChar, &QComboBox::currentIndexChanged, this,
           &Form1::ComSepChar_Click);
+}
+
+QPixmap Form1::BannerPicture(qreal device_pixel_ratio) {
+  if (device_pixel_ratio < 2) return QPixmap(":/lorvane/banner.png");
+  QPixmap banner(":/lorvane/banner@2x.png");
+  banner.setDevicePixelRatio(2);
+  return banner;
+}
+
+QIcon Form1::ProgramIcon() {
+  QIcon icon;
+  for (int size : kIconSizes) {
+    // QIcon picks up icon_N@2x.png beside icon_N.png by itself.
+    icon.addFile(QString(":/lorvane/icon_%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
 }
 
 void Form1::Form_Load() {
@@ -187,6 +208,24 @@ void Form1::ComSepChar_Click() {
   }
 }
 
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  // Outside a dialog a push button answers only Space; Enter and Return
+  // press it only when it is a default button, which would let Enter typed
+  // in another control start a sort.
+  if (watched == cmdOrder && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others =
+        key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (enter && others == Qt::NoModifier) {
+      if (!key->isAutoRepeat()) cmdOrder->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 std::u16string Form1::ReadText(const QPlainTextEdit& area) {
   // The raw text keeps every character (toPlainText would turn U+00A0 into
   // a space); blocks are parted by U+2029, a soft line break is U+2028.
@@ -212,7 +251,12 @@ void Form1::WriteText(QPlainTextEdit& area, const std::u16string& text) {
 
 std::u16string Form1::GetInputText() { return ReadText(*Txt1); }
 
-void Form1::SetInputText(const std::u16string& text) { WriteText(*Txt1, text); }
+void Form1::SetInputText(const std::u16string& text) {
+  // Every request writes the trimmed input back. Rewriting the same text
+  // would move the cursor to the top and drop the undo history.
+  if (ReadText(*Txt1) == text) return;
+  WriteText(*Txt1, text);
+}
 
 int16_t Form1::GetOrderKindIndex() {
   return static_cast<int16_t>(ComOrderKind->currentIndex());

@@ -5,6 +5,8 @@
 #ifndef LORVANE_APP_FORM1_H_
 #define LORVANE_APP_FORM1_H_
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -47,15 +49,28 @@ class Form1 : public QWidget, public WindowOps {
   const NameSorter& sorter() const { return sorter_; }
   const NameIndex& name_index() const { return name_index_; }
 
+  // Enter or Return on the focused button presses it, as Space does; the
+  // button is still not the window's default button.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // Window operations. Text crosses here: CR LF outside, Qt's own line breaks
   // inside the text areas.
   std::u16string GetInputText() override;
+  // Leaves the input area alone, cursor, scroll position and undo history
+  // included, when it already holds `text`.
   void SetInputText(const std::u16string& text) override;
   int16_t GetOrderKindIndex() override;
   std::u16string GetSeparatorText() override;
   void SetOutputText(const std::u16string& text) override;
   void ShowInfoMessage(const std::u16string& prompt,
                        const std::u16string& title) override;
+
+  // The banner for a screen of `device_pixel_ratio` device pixels per
+  // pixel: drawn at twice the size from a ratio of 2, 974 x 135 pixels
+  // either way.
+  static QPixmap BannerPicture(qreal device_pixel_ratio);
+  // The program's icon, each size also drawn at twice the size.
+  static QIcon ProgramIcon();
 
   // The whole text of a text area with CR LF line breaks, every other
   // character as it was typed or set.

@@ -8,6 +8,7 @@
 #include "app/app_name.h"
 #include "app/form1.h"
 #include "app/message_box.h"
+#include "app/qt_translations.h"
 #include "app/startup.h"
 
 namespace lorvane {
@@ -32,5 +33,7 @@ int main(int argc, char** argv) {
   // to every window caption.
   QApplication::setApplicationName(lorvane::kApplicationName);
   QGuiApplication::setDesktopFileName("lorvane");
+  // Without them the boxes still work, with Qt's English button words.
+  lorvane::InstallQtTranslations(app);
   return lorvane::Main(app);
 }

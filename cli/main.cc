@@ -41,6 +41,10 @@ int Main(int argc, char** argv) {
     std::cout << kUsage;
     return Exit(ExitStatus::kSorted);
   }
+  if (options.version) {
+    std::cout << kVersionText;
+    return 0;
+  }
 
   NameIndex index;
   try {

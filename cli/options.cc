@@ -23,9 +23,12 @@ const char kUsage[] =
     "  --raw        take the input and give the output exactly as UTF-8 text,\n"
     "               with no line-end conversion\n"
     "  --help       show this text\n"
+    "  --version    show the version\n"
     "\n"
     "Exit status: 0 sorted; 1 no names to sort (the message is printed on\n"
     "standard error); 2 error.\n";
+
+const char kVersionText[] = "lorvane-sort " LORVANE_VERSION "\n";
 
 namespace {
 
@@ -57,6 +60,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      options.version = true;
       continue;
     }
     if (arg == "--raw") {

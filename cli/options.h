@@ -16,6 +16,7 @@ struct SortOptions {
   bool raw = false;
   std::optional<std::string> input_file;  // default: standard input
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {
@@ -27,6 +28,8 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 extern const char kUsage[];
+// "lorvane-sort VERSION" and a line break.
+extern const char kVersionText[];
 
 }  // namespace lorvane
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -51,6 +52,13 @@ class tst_Form1 : public QObject {
   void unloadableTableStopsStartUp();
   void appPathEndsInOneSeparator_data();
   void appPathEndsInOneSeparator();
+  void inputAreaKeepsPlaceWhenTrimChangesNothing_data();
+  void inputAreaKeepsPlaceWhenTrimChangesNothing();
+  void keysOnFocusedButton_data();
+  void keysOnFocusedButton();
+  void bannerForScreenDensity_data();
+  void bannerForScreenDensity();
+  void iconsAtTwiceTheSize();
 
  private:
   // A program folder with Data/ holding `table` (bytes) when given.
@@ -406,6 +414,110 @@ void tst_Form1::appPathEndsInOneSeparator() {
   QFETCH(QString, app_path);
   QCOMPARE(lorvane::AppPathOf(directory), app_path);
   QCOMPARE(lorvane::DataFilePathOf(app_path), app_path + "Data/NameIndex1.txt");
+}
+
+void tst_Form1::inputAreaKeepsPlaceWhenTrimChangesNothing_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<int>("messages");
+  QStringList names, many;
+  for (int i = 0; i < 200; ++i) names << (i % 2 ? "王李" : "丁王");
+  for (int i = 0; i < 32768; ++i) many << "王";
+  QTest::newRow("names sorted") << names.join('\n') << 0;
+  QTest::newRow("no Chinese name: a message")
+      << QString("Tom\n").repeated(200).trimmed() << 1;
+  QTest::newRow("too many names: a failure") << many.join('\n') << 1;
+}
+
+void tst_Form1::inputAreaKeepsPlaceWhenTrimChangesNothing() {
+  QFETCH(QString, input);
+  QFETCH(int, messages);
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  auto* area = Find<QPlainTextEdit>("Txt1");
+  area->setPlainText(input);
+  area->setFocus();
+  // The user types in the middle, then scrolls elsewhere.
+  QTextCursor cursor = area->textCursor();
+  cursor.setPosition(static_cast<int>(input.size() / 2));
+  area->setTextCursor(cursor);
+  QTest::keyClicks(area, "x");
+  const QString typed = area->toPlainText();
+  const int position = area->textCursor().position();
+  QScrollBar* scroll = area->verticalScrollBar();
+  QVERIFY(scroll->maximum() > 20);
+  scroll->setValue(scroll->maximum() / 3);
+  const int scrolled = scroll->value();
+
+  QTest::mouseClick(Find<QPushButton>("cmdOrder"), Qt::LeftButton);
+  QCOMPARE(messages_.size(), size_t(messages));
+  QCOMPARE(area->toPlainText(), typed);
+  QCOMPARE(area->textCursor().position(), position);
+  QCOMPARE(scroll->value(), scrolled);
+  QVERIFY(area->document()->isUndoAvailable());
+  area->undo();
+  QCOMPARE(area->toPlainText(), input);
+}
+
+void tst_Form1::keysOnFocusedButton_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("output");
+  QTest::newRow("Return presses it")
+      << int(Qt::Key_Return) << int(Qt::NoModifier) << "丁\n王\n";
+  QTest::newRow("keypad Enter presses it")
+      << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "丁\n王\n";
+  QTest::newRow("Space presses it")
+      << int(Qt::Key_Space) << int(Qt::NoModifier) << "丁\n王\n";
+  QTest::newRow("Escape does nothing")
+      << int(Qt::Key_Escape) << int(Qt::NoModifier) << "";
+  QTest::newRow("Ctrl+Return does nothing")
+      << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
+}
+
+void tst_Form1::keysOnFocusedButton() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, output);
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  Find<QPlainTextEdit>("Txt1")->setPlainText("王\n丁");
+  auto* button = Find<QPushButton>("cmdOrder");
+  button->setFocus();
+  QVERIFY(button->hasFocus());
+  QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(Output(), output);
+  QVERIFY(form_->isVisible());
+  QVERIFY(messages_.empty());
+  QVERIFY(!button->isDefault());
+  QVERIFY(!button->autoDefault());
+}
+
+void tst_Form1::bannerForScreenDensity_data() {
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<qreal>("drawn");
+  QTest::newRow("ordinary screen") << qreal(1) << qreal(1);
+  QTest::newRow("one and a half") << qreal(1.5) << qreal(1);
+  QTest::newRow("twice") << qreal(2) << qreal(2);
+  QTest::newRow("three times") << qreal(3) << qreal(2);
+}
+
+void tst_Form1::bannerForScreenDensity() {
+  QFETCH(qreal, ratio);
+  QFETCH(qreal, drawn);
+  const QPixmap banner = Form1::BannerPicture(ratio);
+  QCOMPARE(banner.devicePixelRatio(), drawn);
+  QCOMPARE(banner.size(), QSize(974, 135) * drawn);
+  QCOMPARE(banner.deviceIndependentSize(), QSizeF(974, 135));
+}
+
+void tst_Form1::iconsAtTwiceTheSize() {
+  // QIcon takes icon_N@2x.png beside icon_N.png when the screen wants it.
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    QCOMPARE(QPixmap(QString(":/lorvane/icon_%1.png").arg(size)).size(),
+             QSize(size, size));
+    QCOMPARE(QPixmap(QString(":/lorvane/icon_%1@2x.png").arg(size)).size(),
+             QSize(2 * size, 2 * size));
+  }
 }
 
 QTEST_MAIN(tst_Form1)

@@ -4,6 +4,8 @@
 The banner (974 x 135, 256 colours) carries the name Lorvane and the five
 basic strokes 一 丨 丿 丶 乛 beside a seal; the icon (16 to 256 pixels, 256
 colours) is that seal, marked 人 for the people whose names are sorted.
+Each picture is also drawn at twice the size (banner@2x.png, icon_16@2x.png,
+...) for screens of two or more device pixels per pixel.
 Run make_images.sh, which installs what this needs; the build only uses the
 PNG files it writes.
 """
@@ -106,7 +108,8 @@ def draw_cell_guides(draw, x, y, size, scale):
                   fill=GUIDE, width=scale)
 
 
-def make_banner():
+def make_banner(scale=1):
+    """The banner, `scale` device pixels to each of its pixels."""
     k = 4  # drawn at four times the size, then reduced for smooth edges
     w, h = BANNER_SIZE
     img = gradient((w * k, h * k), PAPER_TOP, PAPER_BOTTOM)
@@ -136,7 +139,7 @@ def make_banner():
     # a quiet rule under everything, across the whole picture
     draw.rectangle((0, (h - 3) * k, w * k, h * k), fill=INK)
 
-    img = img.resize((w, h), Image.LANCZOS)
+    img = img.resize((w * scale, h * scale), Image.LANCZOS)
     return img.quantize(colors=256, method=Image.MEDIANCUT, dither=Image.NONE)
 
 
@@ -163,9 +166,11 @@ def draw_seal(draw, x, y, size, radius, colour, mark_colour, grow=1.0):
         brush(draw, moved, lambda t, f=width: f(t) * grow, mark_colour)
 
 
-def make_icon(size):
-    k = max(8, 1024 // size)
-    big = size * k
+def make_icon(size, scale=1):
+    """The icon of `size` pixels, `scale` device pixels to each pixel; the
+    design follows `size`."""
+    k = max(8, 1024 // (size * scale))
+    big = size * scale * k
     img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
     draw = ImageDraw.Draw(img)
     # Small icons fill their square and carry a bolder mark to stay legible.
@@ -173,16 +178,19 @@ def make_icon(size):
     grow = {16: 1.45, 32: 1.2}.get(size, 1.0)
     draw_seal(draw, margin, margin, big - 2 * margin, big * 0.16, SEAL,
               PAPER_TOP, grow)
-    img = img.resize((size, size), Image.LANCZOS)
+    img = img.resize((size * scale, size * scale), Image.LANCZOS)
     return img.quantize(colors=256, method=Image.FASTOCTREE, dither=Image.NONE)
 
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else HERE
     make_banner().save(os.path.join(out, "banner.png"), optimize=True)
+    make_banner(2).save(os.path.join(out, "banner@2x.png"), optimize=True)
     for size in ICON_SIZES:
         make_icon(size).save(os.path.join(out, f"icon_{size}.png"),
                              optimize=True)
+        make_icon(size, 2).save(os.path.join(out, f"icon_{size}@2x.png"),
+                                optimize=True)
 
 
 if __name__ == "__main__":
