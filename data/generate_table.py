@@ -10,8 +10,8 @@ inside a group sharing count and class sequence, a topological order of: the
 kTGH numbering of two characters in one level of the 2013 table; the
 detailed stroke shapes (a primary shape before its secondary form: 横 before
 提, 竖 before 竖钩, 点 before 捺; a turning stroke with fewer turns first);
-and finally the code point. Each
-character's value is 10 + its rank.
+the structure (left and right before top and bottom before every other
+build); and finally the code point. Each character's value is 10 + its rank.
 
 The file is GB 18030: a character of code page 936 keeps its two code page
 936 bytes; every other one takes GB 18030's form.
@@ -23,6 +23,8 @@ Inputs (installed by data/setup-sources):
                               Taiwan block for a few of U+9FA6..U+9FFF)
   fcitx5-module-pinyinhelper  py_stroke.mb, sequences of Ext A and Ext B
   cnchar-order (npm)          detailed stroke names, cross-check and tie-break
+  NameIndex1.structure.tsv    first-level structure from CHISE IDS (kept in
+                              data/, made by derive_structure.py)
 
 Standard library only. The same inputs always give the same bytes.
 """
@@ -47,6 +49,7 @@ DEFAULT_RIME = "/usr/share/rime-data/stroke.dict.yaml"
 DEFAULT_FCITX = "/usr/share/fcitx5/pinyinhelper/py_stroke.mb"
 DEFAULT_CNCHAR = os.path.join(
     HERE, ".sources", "node_modules", "cnchar-order", "cnchar.order.min.js")
+DEFAULT_STRUCTURE = os.path.join(HERE, "NameIndex1.structure.tsv")
 
 FIRST_VALUE = 10          # values 0..9 are kept for the sorter's own use
 MAX_RECORDS = 32767
@@ -104,6 +107,18 @@ CNCHAR_NAMES = {
     "j": "横", "i": "提", "f": "竖", "g": "竖钩", "s": "撇", "k": "点",
     "d": "点", "l": "捺",
 }
+
+# The structure rule: the first-level operators of a character's
+# ideographic description sequence, by rank. Left and right (⿰, and ⿲ of
+# three components) come first, then top and bottom (⿱, ⿳); every other build
+# (the enclosures ⿴..⿺ and ⿼⿽, overlaid ⿻, and a whole character) last.
+STRUCTURE_RANKS = {"\u2FF0": 0, "\u2FF2": 0, "\u2FF1": 1, "\u2FF3": 1}
+STRUCTURE_OTHER = 2
+STRUCTURE_NAMES = ("left-right", "top-bottom", "other")
+
+# The rules that order a tie group, in the order they are taken.
+TIE_RULES = ("kTGH", "shapes", "structure")
+
 
 # Components that take another shape on the left of a character, with
 # their simplified forms: 糹 纟, 飠 饣, 釒 钅, 訁 讠.
@@ -276,6 +291,32 @@ def read_cnchar(path):
     return detail
 
 
+def read_structure(path):
+    """NameIndex1.structure.tsv: character -> structure rank (0 left and
+    right, 1 top and bottom, 2 other), and the header's source line."""
+    ranks, source = {}, []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("#"):
+                source.append(line[1:].strip())
+                continue
+            char, op = line.split("\t")
+            if len(char) != 1 or not (op == "whole" or
+                                      0x2FF0 <= ord(op[0]) <= 0x2FFF):
+                fail("bad structure record %r in %s" % (line, path))
+            ranks[char] = STRUCTURE_RANKS.get(op, STRUCTURE_OTHER)
+    if not ranks:
+        fail("no structure records in " + path)
+    return ranks, " ".join(source)
+
+
+def structure_version(text):
+    """The source commit the structure file names, shortened."""
+    m = re.search(r"commit ([0-9a-f]{12})[0-9a-f]* \(([0-9-]+)\)", text)
+    return "CHISE IDS %s (%s)" % m.groups() if m else "unknown"
+
+
 def package_version(name):
     try:
         out = subprocess.run(
@@ -411,6 +452,7 @@ def build(args):
     rime, rime_taiwan = read_rime(args.rime)
     fcitx = read_fcitx(args.fcitx)
     cnchar = read_cnchar(args.cnchar)
+    structure, _ = read_structure(args.structure)
     levels = Levels(tgh, chars)
 
     report = []          # lines for the disagreement report
@@ -578,6 +620,8 @@ def build(args):
     if weak:
         fail("surnames without full stroke data: " + "".join(weak))
 
+    for c, e in entries.items():
+        e["structure"] = structure.get(c)
     order, pair_rules, conflicts, groups = tie_order(entries, tgh)
 
     if len(order) > MAX_RECORDS:
@@ -596,13 +640,15 @@ def build(args):
 def tie_order(entries, tgh):
     """Orders every group of characters sharing count and class sequence.
 
-    The constraints, strongest first: the kTGH numbering of two characters
-    in the same level of the 2013 table; the detailed shapes, a primary
-    shape before its secondary form at the first stroke where they differ.
-    A shape constraint that would close a cycle with those already taken is
-    dropped and listed. The group is then taken in topological order, the
-    smallest code point first among the characters free to come next, so
-    the code point decides only where no constraint does."""
+    The constraints, in the order they are taken: the kTGH numbering of two
+    characters in the same level of the 2013 table; the detailed shapes, a
+    primary shape before its secondary form and fewer turns first, at the
+    first stroke where they differ; the structure, left and right before top
+    and bottom before any other build. A constraint that would close a cycle
+    with those already taken is dropped and listed with the chain it
+    contradicts. The group is then taken in topological order, the smallest
+    code point first among the characters free to come next, so the code
+    point decides only where no constraint does."""
     groups = defaultdict(list)
     for e in entries.values():
         groups[entry_key(e)].append(e)
@@ -613,19 +659,38 @@ def tie_order(entries, tgh):
         if len(members) == 1:
             order.extend(members)
             continue
-        after = defaultdict(set)     # edges: char -> chars that follow it
+        after = defaultdict(dict)    # edges: char -> {next char: rule}
 
-        def reaches(a, b):
-            todo, seen = [a], {a}
+        def path(a, b):
+            """A chain of constraints from a to b, as a list of
+            (char, rule, next char), or None."""
+            todo, came = [a], {a: None}
             while todo:
                 x = todo.pop()
                 if x == b:
-                    return True
-                for y in after[x]:
-                    if y not in seen:
-                        seen.add(y)
+                    chain = []
+                    while came[x] is not None:
+                        prev, rule = came[x]
+                        chain.append((prev, rule, x))
+                        x = prev
+                    return chain[::-1]
+                for y in sorted(after[x]):
+                    if y not in came:
+                        came[y] = (x, after[x][y])
                         todo.append(y)
-            return False
+            return None
+
+        def take(a, b, rule):
+            # A pair that the constraints taken so far already order is
+            # left to them.
+            if path(a, b) is not None:
+                return False
+            against = path(b, a)
+            if against is not None:
+                conflicts.append((rule, a, b, against, key))
+                return False
+            after[a][b] = rule
+            return True
 
         by_level = defaultdict(list)
         for e in members:
@@ -634,8 +699,8 @@ def tie_order(entries, tgh):
         for chain in by_level.values():
             chain.sort(key=lambda c: tgh[c])
             for a, b in zip(chain, chain[1:]):
-                after[a].add(b)
-        shape_edges = set()
+                after[a][b] = "kTGH"
+        edges = {}
         detailed = [e for e in members if e["fine"] is not None]
         for i, x in enumerate(detailed):
             for y in detailed[i + 1:]:
@@ -643,11 +708,16 @@ def tie_order(entries, tgh):
                 if first is None:
                     continue
                 a, b = (x, y) if first is x else (y, x)
-                if reaches(b["char"], a["char"]):
-                    conflicts.append((a["char"], b["char"], key))
+                if take(a["char"], b["char"], "shapes"):
+                    edges[(a["char"], b["char"])] = "shapes"
+        built = [e for e in members if e["structure"] is not None]
+        for i, x in enumerate(built):
+            for y in built[i + 1:]:
+                if x["structure"] == y["structure"]:
                     continue
-                after[a["char"]].add(b["char"])
-                shape_edges.add((a["char"], b["char"]))
+                a, b = (x, y) if x["structure"] < y["structure"] else (y, x)
+                if take(a["char"], b["char"], "structure"):
+                    edges[(a["char"], b["char"])] = "structure"
         indegree = Counter(b for a in after for b in after[a])
         free = [ord(e["char"]) for e in members if indegree[e["char"]] == 0]
         heapq.heapify(free)
@@ -668,9 +738,9 @@ def tie_order(entries, tgh):
                 if a in tgh and b in tgh and \
                         level_of(tgh[a]) == level_of(tgh[b]):
                     rule = "kTGH"
-                elif (a, b) in shape_edges:
-                    rule = "shapes"
-                elif reaches(a, b):
+                elif (a, b) in edges:
+                    rule = edges[(a, b)]
+                elif path(a, b) is not None:
                     rule = "implied"
                 else:
                     rule = "code point"
@@ -706,6 +776,11 @@ def kTGH_inversions(order, tgh):
             if place[a] > place[b]:
                 found.append((a, b))
     return found
+
+
+def structure_text(e):
+    rank = e.get("structure")
+    return "" if rank is None else STRUCTURE_NAMES[rank]
 
 
 def fine_text(e):
@@ -799,13 +874,15 @@ def main():
     p.add_argument("--rime", default=DEFAULT_RIME)
     p.add_argument("--fcitx", default=DEFAULT_FCITX)
     p.add_argument("--cnchar", default=DEFAULT_CNCHAR)
+    p.add_argument("--structure", default=DEFAULT_STRUCTURE,
+                   help="first-level structures (derive_structure.py)")
     p.add_argument("--out-dir", default=HERE,
                    help="where NameIndex1.txt and its sidecars go")
     p.add_argument("--report", action="store_true",
                    help="print the disagreement report and the conflicts")
     args = p.parse_args()
     for path in (args.unihan, args.table_db, args.rime, args.fcitx,
-                 args.cnchar):
+                 args.cnchar, args.structure):
         if not os.path.isfile(path):
             fail("missing input %s; run data/setup-sources" % path)
 
@@ -822,10 +899,11 @@ def main():
         ("fcitx5-module-pinyinhelper",
          package_version("fcitx5-module-pinyinhelper")),
         ("cnchar-order", npm_version(args.cnchar)),
+        ("structure", structure_version(read_structure(args.structure)[1])),
     ]
     review = ["# sources: " + ", ".join("%s %s" % v for v in versions),
               "char\tcode\tstrokes\tsequence\tshapes\tdetail\tvalue\tsource"
-              "\tkTGH\thow"]
+              "\tkTGH\tstructure\thow"]
     for e in order:
         c = e["char"]
         review.append("\t".join([
@@ -833,15 +911,16 @@ def main():
             "".join(CLASS_NAMES[int(d) - 1] for d in e["seq"]),
             fine_text(e), str(e["value"]), e["source"],
             "%d:%04d" % (level_of(tgh[c]), tgh[c]) if c in tgh else "",
-            e["how"]]))
+            structure_text(e), e["how"]]))
     review_bytes = ("\n".join(review) + "\n").encode("utf-8")
 
     tie = ["# every pair of characters sharing stroke count and class sequence,"
            " first as the table orders them, and the rule that put them so:"
            " kTGH (same level of the 2013 table), shapes (detailed strokes),"
-           " implied (a chain of those two), code point",
+           " structure (left-right, top-bottom, other),"
+           " implied (a chain of those), code point",
            "first\tsecond\tstrokes\tsequence\trule\tfirst_kTGH\tsecond_kTGH"
-           "\tfirst_detail\tsecond_detail"]
+           "\tfirst_detail\tsecond_detail\tfirst_structure\tsecond_structure"]
 
     def tgh_text(c):
         return "%d:%04d" % (level_of(tgh[c]), tgh[c]) if c in tgh else ""
@@ -849,7 +928,8 @@ def main():
         tie.append("\t".join([a["char"], b["char"], str(a["count"]),
                               a["seq"] or "?", rule,
                               tgh_text(a["char"]), tgh_text(b["char"]),
-                              fine_text(a), fine_text(b)]))
+                              fine_text(a), fine_text(b),
+                              structure_text(a), structure_text(b)]))
     tie_bytes = ("\n".join(tie) + "\n").encode("utf-8")
 
     out = args.out_dir
@@ -867,13 +947,17 @@ def main():
     print("groups sharing count and sequence: %d (%d pairs)" % (
         len(tied), len(pair_rules)))
     print("pairs by rule: " + ", ".join("%s %d" % kv for kv in sorted(rules.items())))
-    print("shape constraints dropped against kTGH: %d" % len(conflicts))
+    dropped = Counter(rule for rule, _, _, _, _ in conflicts)
+    print("constraints dropped: " + ", ".join(
+        "%s %d" % (rule, dropped[rule]) for rule in TIE_RULES[1:]))
     print("versions: " + ", ".join("%s %s" % v for v in versions))
     if args.report:
         print("\n".join(report))
-        for a, b, key in conflicts:
-            print("conflict\t%s<%s by shapes\tkTGH puts %s first\t%d %s" % (
-                a, b, b, key[0], key[1]))
+        for rule, a, b, against, key in conflicts:
+            print("conflict\t%s<%s by %s\tdropped against %s\t%d %s" % (
+                a, b, rule, " ".join("%s<%s (%s)" % (x, y, r)
+                                     for x, r, y in against),
+                key[0], key[1]))
 
 
 if __name__ == "__main__":

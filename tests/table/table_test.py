@@ -6,7 +6,10 @@ each of its three levels by stroke count, then stroke sequence, then the
 finer rules of the national stroke-order standard.
 
 Reads the table with Python's gb18030 codec and Unihan from Debian's
-unicode-data package (scripts/setup installs it); standard library only.
+unicode-data package (scripts/setup installs it), and the table's sidecars
+beside it: the first-level structures (NameIndex1.structure.tsv, derived
+from CHISE IDS) and the rule that ordered each tied pair
+(NameIndex1.tiebreaks.tsv). Standard library only.
 
     table_test.py [--table data/NameIndex1.txt] [--unihan /usr/share/unicode]
 """
@@ -67,6 +70,33 @@ def setUpModule():
     for char, text in unihan_field("Unihan_IRGSources.txt.bz2",
                                    "kTotalStrokes").items():
         STROKES[char] = int(text.split()[0])
+
+
+def sidecar(name):
+    return os.path.join(os.path.dirname(TABLE_PATH), name)
+
+
+def read_structure():
+    """NameIndex1.structure.tsv: (header lines, character -> operator)."""
+    header, ops = [], {}
+    with open(sidecar("NameIndex1.structure.tsv"), encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("#"):
+                header.append(line)
+            else:
+                char, op = line.split("\t")
+                ops[char] = op
+    return header, ops
+
+
+# The structure rule's ranks: left and right, then top and bottom, then
+# every other build.
+STRUCTURE_RANK = {"\u2FF0": 0, "\u2FF2": 0, "\u2FF1": 1, "\u2FF3": 1}
+
+
+def structure_rank(op):
+    return STRUCTURE_RANK.get(op, 2)
 
 
 def by_level():
@@ -202,6 +232,69 @@ class NationalOrderTest(unittest.TestCase):
                 self.assertLess(i, len(chars) - 1)
                 self.assertLess(VALUE[chars[i - 1]], VALUE[char])
                 self.assertLess(VALUE[char], VALUE[chars[i + 1]])
+
+
+class StructureTest(unittest.TestCase):
+
+    def test_structure_file_describes_the_table_from_chise_ids(self):
+        header, ops = read_structure()
+        text = " ".join(header)
+        self.assertIn("CHISE IDS", text)
+        self.assertIn("GPL-2.0-or-later", text)
+        self.assertRegex(text, r"commit [0-9a-f]{40} ")
+        for char, op in ops.items():
+            self.assertIn(char, VALUE, "U+%04X" % ord(char))
+            self.assertTrue(op == "whole" or 0x2FF0 <= ord(op) <= 0x2FFF,
+                            "%s %r" % (char, op))
+        # The operator of the character's own sequence, not of an apparent
+        # form or of a component.
+        expected = {"吕": "\u2FF1", "同": "\u2FF5", "化": "\u2FF0",
+                    "右": "\u2FF8", "晚": "\u2FF0", "冕": "\u2FF1",
+                    "石": "whole", "儿": "whole", "街": "\u2FF2",
+                    "器": "\u2FF3"}
+        for char, op in expected.items():
+            with self.subTest(char=char):
+                self.assertEqual(ops.get(char), op)
+        self.assertGreater(sum(1 for c in TGH if c in ops), 8000)
+
+    def test_left_right_before_top_bottom_outside_one_level(self):
+        # Same count and class sequence, not in one level of the 2013 table
+        # and no difference in the detailed shapes: the structure decides,
+        # against the code point in every pair below.
+        for first, second in ("晚冕", "叱兄", "呋吴", "哃品", "晖晕", "叻另",
+                              "冮主", "邘击"):
+            with self.subTest(pair=first + second):
+                self.assertGreater(ord(first), ord(second))
+                self.assertNotEqual(level_of(TGH[first]),
+                                    level_of(TGH[second]))
+                self.assertLess(VALUE[first], VALUE[second])
+
+    def test_top_bottom_before_other_builds(self):
+        for first, second in ("殳勾", "殳凤", "旮旬"):
+            with self.subTest(pair=first + second):
+                self.assertGreater(ord(first), ord(second))
+                self.assertLess(VALUE[first], VALUE[second])
+
+    def test_tiebreak_sidecar_matches_the_table_and_the_structures(self):
+        _, ops = read_structure()
+        rules = {}
+        with open(sidecar("NameIndex1.tiebreaks.tsv"),
+                  encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f
+                    if not line.startswith(("#", "first\t"))]
+        self.assertGreater(len(rows), 2000)
+        for row in rows:
+            first, second, rule = row[0], row[1], row[4]
+            rules[rule] = rules.get(rule, 0) + 1
+            self.assertLess(VALUE[first], VALUE[second], first + second)
+            if rule == "structure":
+                self.assertLess(structure_rank(ops[first]),
+                                structure_rank(ops[second]), first + second)
+            if rule == "kTGH":
+                self.assertLess(TGH[first], TGH[second], first + second)
+        self.assertEqual(set(rules) - {"kTGH", "shapes", "structure",
+                                       "implied", "code point"}, set())
+        self.assertGreater(rules.get("structure", 0), 0)
 
 
 class StrokeCountTest(unittest.TestCase):
