@@ -47,8 +47,8 @@ size_t LineEndLength(std::string_view text, size_t at) {
 size_t LineEndsBetween(std::string_view text, size_t from, size_t to) {
   size_t count = 0;
   for (size_t i = from; i < to; ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() ||
-                                                 text[i + 1] != '\n'))) {
+    if (text[i] == '\n' ||
+        (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
       ++count;
     }
   }
@@ -109,7 +109,8 @@ SplitRows SplitCsvRows(std::string_view text, int field) {
     if (state.row_ended) finish_row(i);
   }
   if (csv_fini(parser.get(), OnField, OnRowEnd, &state) != 0) {
-    fail(text.size());
+    // A quote left open: the row it opened is where to look.
+    fail(RowStart(text, from, text.size()));
     return result;
   }
   if (state.row_ended) finish_row(text.size());

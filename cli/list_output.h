@@ -23,8 +23,7 @@ struct ListSeparator {
 // line break, CleanName and the separator otherwise). Without
 // `final_separator` the last entry goes without one.
 std::u16string RenderList(const std::vector<PersonEntry>& people,
-                          const ListSeparator& separator,
-                          bool final_separator);
+                          const ListSeparator& separator, bool final_separator);
 
 }  // namespace lorvane
 

@@ -18,7 +18,8 @@ const char kUsage[] =
     "  --kind KIND        surname: surname first, then length, then the rest\n"
     "                     (default); whole: the whole name, character by\n"
     "                     character\n"
-    "  --sep SEP          newline (default), tab, space, comma (\"，\"), or any\n"
+    "  --sep SEP          newline (default), tab, space, comma (\"，\"), or "
+    "any\n"
     "                     other TEXT to put after each name, e.g. --sep 、\n"
     "  --no-final-separator\n"
     "                     nothing after the last name\n"
@@ -66,8 +67,8 @@ std::optional<int> Number(const std::string& text, int low, int high) {
 ParsedOptions Error(std::string message) { return {std::nullopt, message}; }
 
 constexpr std::string_view kValued[] = {
-    "--data",     "--kind",     "--sep",      "--encoding", "--output-encoding",
-    "--columns",  "--field",    "--delimiter",
+    "--data",    "--kind",  "--sep",       "--encoding", "--output-encoding",
+    "--columns", "--field", "--delimiter",
 };
 
 bool TakesValue(std::string_view name) {
@@ -178,8 +179,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       } else if (*value == "utf-16le") {
         options.output_encoding = OutputEncoding::kUtf16Le;
       } else {
-        return Error("--output-encoding takes utf-8, gb18030 or utf-16le, not " +
-                     *value);
+        return Error(
+            "--output-encoding takes utf-8, gb18030 or utf-16le, not " +
+            *value);
       }
     } else if (name == "--columns") {
       std::optional<int> n = Number(*value, 1, kMaxColumns);
@@ -200,7 +202,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                                               : *value;
     }
   }
-  if (std::string conflict = Conflict(options, separator_given, delimiter_given);
+  if (std::string conflict =
+          Conflict(options, separator_given, delimiter_given);
       !conflict.empty()) {
     return Error(conflict);
   }

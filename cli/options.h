@@ -26,9 +26,9 @@ struct SortOptions {
   bool crlf = false;  // CR LF line ends in the output
   int columns = 0;    // > 0: names typeset this many to a line
   int field = 0;      // > 0: whole rows ordered by the name in this field
-  std::string delimiter = "\t";  // between the fields of a row
-  bool csv = false;              // fields quoted as RFC 4180 says
-  bool header = false;           // the first row stays on top
+  std::string delimiter = "\t";           // between the fields of a row
+  bool csv = false;                       // fields quoted as RFC 4180 says
+  bool header = false;                    // the first row stays on top
   std::optional<std::string> input_file;  // default: standard input
   bool help = false;
 };

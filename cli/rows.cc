@@ -29,8 +29,7 @@ SplitRows SplitDelimitedRows(std::string_view text, std::string_view delimiter,
       Row row{std::string(content), std::string(text.substr(end, next - end)),
               std::nullopt, line};
       size_t field_start = 0;
-      for (int k = 1; k < field && field_start != std::string_view::npos;
-           ++k) {
+      for (int k = 1; k < field && field_start != std::string_view::npos; ++k) {
         field_start = content.find(delimiter, field_start);
         if (field_start != std::string_view::npos)
           field_start += delimiter.size();

@@ -29,8 +29,9 @@ std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
                         DisplayName(decoded.encoding) + " at byte offset " +
                         std::to_string(*decoded.bad_byte);
   if (asked == TextEncoding::kAuto) {
-    message += decoded.byte_order_mark || decoded.encoding ==
-                                              TextEncoding::kGb18030
+    // Auto reads GB18030 only what is not UTF-8, and anything else only
+    // after a byte-order mark.
+    message += decoded.encoding == TextEncoding::kGb18030
                    ? " (nor UTF-8; name its encoding with --encoding)"
                    : " (as its byte-order mark says)";
   }
@@ -59,9 +60,9 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
     for (size_t position : RenderOrder(people)) {
       names.push_back(people[position].CleanName);
     }
-    output = TypesetColumns(names, options.columns,
-                            options.crlf ? u"\r\n" : u"\n",
-                            options.final_separator);
+    output =
+        TypesetColumns(names, options.columns, options.crlf ? u"\r\n" : u"\n",
+                       options.final_separator);
     return {};
   }
   output = RenderList(people, options.separator, options.final_separator);

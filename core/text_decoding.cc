@@ -58,16 +58,14 @@ DecodedText Convert(std::string_view bytes, TextEncoding encoding) {
   UChar* const target_begin = target;
   const char* source = bytes.data();
   ucnv_toUnicode(converter.get(), &target, target + text.size(), &source,
-                 bytes.data() + bytes.size(), nullptr, /*flush=*/true,
-                 &status);
+                 bytes.data() + bytes.size(), nullptr, /*flush=*/true, &status);
   if (U_FAILURE(status)) {
     char invalid[32];
     int8_t invalid_length = sizeof invalid;
     UErrorCode ignored = U_ZERO_ERROR;
     ucnv_getInvalidChars(converter.get(), invalid, &invalid_length, &ignored);
     if (U_FAILURE(ignored)) invalid_length = 0;
-    result.bad_byte =
-        static_cast<size_t>(source - bytes.data()) -
+    result.bad_byte = static_cast<size_t>(source - bytes.data()) -
                       static_cast<size_t>(invalid_length);
     return result;
   }
