@@ -1,11 +1,8 @@
-// SplitCsvRows (cli/rows.h) on Debian's libcsv. The parser is fed one byte
-// at a time so that the end of each row is known to the byte, which lets
-// every row be given back exactly as written.
+#include "cli/csv_rows.h"
+
 #include <csv.h>
 
 #include <memory>
-
-#include "cli/rows.h"
 
 namespace lorvane {
 namespace {
@@ -73,6 +70,8 @@ size_t RowStart(std::string_view text, size_t from, size_t row_end) {
 }  // namespace
 
 SplitRows SplitCsvRows(std::string_view text, int field) {
+  // The parser is fed one byte at a time so that the end of each row is
+  // known to the byte, which lets every row be given back exactly as written.
   SplitRows result;
   std::unique_ptr<csv_parser, ParserFree> parser(new csv_parser);
   if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {

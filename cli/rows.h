@@ -34,13 +34,6 @@ struct SplitRows {
 SplitRows SplitDelimitedRows(std::string_view text, std::string_view delimiter,
                              int field);
 
-// Cuts the UTF-8 `text` into rows and fields as RFC 4180 has it: fields
-// parted by commas, and a field in double quotes may hold commas, line breaks
-// and doubled quotes. A field's value is unquoted and loses the spaces and
-// tabs around it. A quote that breaks these rules is an error naming its
-// line. Blank lines are left out as above.
-SplitRows SplitCsvRows(std::string_view text, int field);
-
 // The positions of `rows` in stroke order of their fields, ties in input
 // order. Each field is one entry as if it stood on a line of its own:
 // RawText is the field with ideographic spaces made spaces, and ranking cuts

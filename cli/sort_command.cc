@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/columns.h"
+#include "cli/csv_rows.h"
 #include "cli/list_output.h"
 #include "cli/output_encoding.h"
 #include "cli/rows.h"

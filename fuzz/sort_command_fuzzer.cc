@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/csv_rows.h"
 #include "cli/options.h"
 #include "cli/rows.h"
 #include "cli/sort_command.h"
