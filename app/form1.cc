@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "app/app_name.h"
+#include "app/text_file_drop.h"
 #include "core/display_text.h"
 #include "core/failure.h"
 #include "layout/install_layout.h"
@@ -106,6 +107,10 @@ void Form1::BuildControls() {
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(kFrame1);
   Txt1 = MakeTextArea(Frame1, "Txt1", kTxt1);
+  // A text file dropped on the input area becomes its text.
+  new TextFileDrop(
+      Txt1, [this](const std::u16string& text) { SetInputText(text); },
+      [this](const Message& message) { show_message_(this, message); });
   ComOrderKind = MakeList(Frame1, "ComOrderKind", kComOrderKind,
                           {"姓氏笔画排序", "姓名笔画排序"});
   cmdOrder = new QPushButton("开始排序", Frame1);

@@ -14,11 +14,13 @@ namespace lorvane {
 
 struct CommandResult {
   ExitStatus status = ExitStatus::kSorted;
-  std::string output;  // UTF-8 for standard output
-  std::string error;   // one line for standard error, without its line end
+  std::string output;  // bytes for standard output, in the output encoding
+  std::string error;   // one UTF-8 line for standard error, without its end
 };
 
-// Sorts the UTF-8 `input` with the table `index` as the options say.
+// Decodes `input` and sorts it with the table `index` as the options say:
+// a list of names, names typeset in columns, or whole rows. On failure
+// `output` is empty.
 CommandResult RunSort(const SortOptions& options, const NameIndex& index,
                       std::string_view input);
 

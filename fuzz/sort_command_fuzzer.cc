@@ -1,12 +1,15 @@
-// Fuzzes lorvane-sort's argument and UTF-8 handling: ParseOptions on
-// arbitrary arguments, then RunSort on arbitrary input bytes with a small
-// fixed table. The command must answer every input with exit status 0, 1 or
-// 2, print only well-formed UTF-8, and refuse exactly the input that is not
-// well-formed UTF-8 (judged here by a checker of its own).
+// Fuzzes lorvane-sort's arguments, input decoding and output forms:
+// ParseOptions on arbitrary arguments, then RunSort on arbitrary input bytes
+// with a small fixed table. The command must answer every input with exit
+// status 0, 1 or 2 and print nothing on failure; it refuses input exactly
+// when the requested decoding fails (UTF-8 judged here by a checker of its
+// own); its output must be well formed in the output encoding; and whole
+// rows must come back as a reordering of the input's rows.
 //
 // Input layout: byte 0 mod 8 is the number of arguments, each ended by a NUL
 // byte; the bytes after the last argument are the input text. No file is
 // read: --data and input file names are parsed but not opened.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,9 +17,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/csv_rows.h"
 #include "cli/options.h"
+#include "cli/rows.h"
 #include "cli/sort_command.h"
 #include "core/name_index.h"
+#include "core/text_decoding.h"
 #include "core/utf.h"
 #include "fuzz/fuzz_check.h"
 
@@ -62,6 +68,21 @@ const lorvane::NameIndex& Table() {
   return table;
 }
 
+// The row texts of a table, in sorted order, to compare input and output as
+// multisets.
+std::vector<std::string> RowTexts(const lorvane::SortOptions& options,
+                                  std::string_view text) {
+  lorvane::SplitRows split =
+      options.csv
+          ? lorvane::SplitCsvRows(text, options.field)
+          : lorvane::SplitDelimitedRows(text, options.delimiter, options.field);
+  FUZZ_CHECK(split.error.empty());
+  std::vector<std::string> texts;
+  for (const lorvane::Row& row : split.rows) texts.push_back(row.text);
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -85,6 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const lorvane::SortOptions& options = *parsed.options;
   FUZZ_CHECK(options.order_kind == 0 || options.order_kind == 1);
+  FUZZ_CHECK(options.columns >= 0 && options.columns <= lorvane::kMaxColumns);
+  FUZZ_CHECK(options.field >= 0 && options.field <= lorvane::kMaxField);
+  FUZZ_CHECK(options.field == 0 || (!options.raw && options.columns == 0));
+  FUZZ_CHECK(options.separator.kind != lorvane::Separator::kNone ||
+             !options.separator.text.empty());
   if (options.help) return 0;
 
   const bool well_formed = IsWellFormedUtf8(input);
@@ -94,28 +120,80 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The conversion is exact: back to UTF-8 it gives the same bytes.
     FUZZ_CHECK(lorvane::Utf16ToUtf8(*text) == input);
   }
+  const lorvane::DecodedText decoded =
+      lorvane::DecodeText(input, options.encoding);
+  const bool decodable = !decoded.bad_byte.has_value();
+  if (decodable) {
+    FUZZ_CHECK(decoded.encoding != lorvane::TextEncoding::kAuto);
+  } else {
+    FUZZ_CHECK(*decoded.bad_byte < input.size() + 1);
+    FUZZ_CHECK(decoded.text.empty());
+  }
+  // Auto takes well-formed UTF-8 as it is; forced UTF-8 takes nothing else.
+  if (options.encoding == lorvane::TextEncoding::kAuto && well_formed) {
+    FUZZ_CHECK(decodable && decoded.encoding == lorvane::TextEncoding::kUtf8);
+  }
+  if (options.encoding == lorvane::TextEncoding::kUtf8) {
+    FUZZ_CHECK(decodable == well_formed);
+  }
 
   lorvane::CommandResult result = lorvane::RunSort(options, Table(), input);
+  const bool utf8_out =
+      options.output_encoding == lorvane::OutputEncoding::kUtf8;
   switch (result.status) {
     case lorvane::ExitStatus::kSorted:
+      FUZZ_CHECK(decodable);
       FUZZ_CHECK(result.error.empty());
-      FUZZ_CHECK(IsWellFormedUtf8(result.output));
-      // Without --raw every line ends in LF alone.
-      if (!options.raw)
-        FUZZ_CHECK(result.output.find('\r') == std::string::npos);
+      switch (options.output_encoding) {
+        case lorvane::OutputEncoding::kUtf8:
+          FUZZ_CHECK(IsWellFormedUtf8(result.output));
+          break;
+        case lorvane::OutputEncoding::kUtf16Le:
+          FUZZ_CHECK(result.output.starts_with("\xFF\xFE"));
+          FUZZ_CHECK(!lorvane::DecodeText(result.output,
+                                          lorvane::TextEncoding::kUtf16Le)
+                          .bad_byte);
+          break;
+        case lorvane::OutputEncoding::kGb18030:
+          FUZZ_CHECK(!lorvane::DecodeText(result.output,
+                                          lorvane::TextEncoding::kGb18030)
+                          .bad_byte);
+          break;
+      }
+      // Without --raw every list line ends in LF alone, or with --crlf in
+      // CR LF.
+      if (utf8_out && !options.raw && options.field == 0) {
+        for (size_t i = 0; i < result.output.size(); ++i) {
+          if (options.crlf && result.output[i] == '\n') {
+            FUZZ_CHECK(i > 0 && result.output[i - 1] == '\r');
+          }
+          if (!options.crlf &&
+              options.separator.text.find(u'\r') == std::u16string::npos) {
+            FUZZ_CHECK(result.output[i] != '\r');
+          }
+        }
+      }
+      // Rows come back whole: the same rows, reordered.
+      if (utf8_out && options.field > 0) {
+        const std::string text = lorvane::Utf16ToUtf8(decoded.text);
+        FUZZ_CHECK(RowTexts(options, result.output) == RowTexts(options, text));
+      }
       break;
     case lorvane::ExitStatus::kNoNames:
+      FUZZ_CHECK(decodable);
       FUZZ_CHECK(result.output.empty());
       FUZZ_CHECK(result.error == "请先输入要排序的人名！" ||
                  result.error == "请先输入要排序的人名（必须中文姓名）！");
       break;
     case lorvane::ExitStatus::kFailure:
       FUZZ_CHECK(result.output.empty());
-      FUZZ_CHECK(
-          result.error.rfind("overflow failure: ", 0) == 0 ||
-          (!well_formed && result.error == "the input is not valid UTF-8"));
+      if (!decodable) {
+        FUZZ_CHECK(result.error.rfind("the input is not valid ", 0) == 0);
+      } else {
+        FUZZ_CHECK(result.error.rfind("overflow failure: ", 0) == 0 ||
+                   (options.field > 0 && result.error.rfind("line ", 0) == 0));
+      }
       break;
   }
-  FUZZ_CHECK(well_formed || result.status == lorvane::ExitStatus::kFailure);
   return 0;
 }

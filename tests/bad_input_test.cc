@@ -31,7 +31,11 @@ const std::string kSorted = "丁\n王\n李\n";
 
 const std::string kPromptEmpty = "请先输入要排序的人名！\n";
 const std::string kPromptNoNames = "请先输入要排序的人名（必须中文姓名）！\n";
-const std::string kNotUtf8 = "lorvane-sort: the input is not valid UTF-8\n";
+// The message for input that is not UTF-8 under --encoding utf-8.
+std::string NotUtf8At(int offset) {
+  return "lorvane-sort: the input is not valid UTF-8 at byte offset " +
+         std::to_string(offset) + "\n";
+}
 
 std::string Repeat(const std::string& text, int times) {
   std::string out;
@@ -63,15 +67,16 @@ class BadInputTest : public ::testing::Test {
   // failure prints nothing on standard output and that no file was changed.
   // `shell_prefix` runs before the command in the same shell (a ulimit).
   Outcome Run(const fs::path& table, const std::string& input,
-              const std::string& shell_prefix = "") {
+              const std::string& shell_prefix = "",
+              const std::string& args = "") {
     const fs::path in = Write("input.txt", input);
     const fs::path out = dir_.path() / "out.txt", err = dir_.path() / "err.txt";
     const bool table_is_file = fs::is_regular_file(table);
     const std::string table_before = table_is_file ? Read(table) : "";
-    const std::string command = shell_prefix + LORVANE_SORT_EXE + " --data '" +
-                                table.string() + "' < '" + in.string() +
-                                "' > '" + out.string() + "' 2> '" +
-                                err.string() + "'";
+    const std::string command = shell_prefix + LORVANE_SORT_EXE + " " + args +
+                                " --data '" + table.string() + "' < '" +
+                                in.string() + "' > '" + out.string() +
+                                "' 2> '" + err.string() + "'";
     const int raw_status = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
@@ -96,7 +101,8 @@ TEST_F(BadInputTest, BadInputText) {
     std::string input;
     int status;
     std::string out;
-    std::string err;  // the whole of standard error, or a part of it
+    std::string err;   // the whole of standard error, or a part of it
+    std::string args;  // options before --data
   } cases[] = {
       {"empty input", "", 1, "", kPromptEmpty},
       {"only spaces", "     ", 1, "", kPromptEmpty},
@@ -117,16 +123,25 @@ TEST_F(BadInputTest, BadInputText) {
       {"（ at position 40,000 after ( at 3",
        "王丁(" + Repeat("李", 39996) + "（", 2, "",
        "overflow failure: a name has its first \"（\" at position 40000"},
-      {"invalid UTF-8: a cut sequence", "王\xE4\xB8", 2, "", kNotUtf8},
+      {"invalid UTF-8: a cut sequence", "王\xE4\xB8", 2, "", NotUtf8At(3),
+       "--encoding utf-8"},
       {"invalid UTF-8: a byte that never starts one", "\xFF王", 2, "",
-       kNotUtf8},
-      {"invalid UTF-8: an overlong form", "王\xC0\xAF", 2, "", kNotUtf8},
-      {"a lone surrogate, ED A0 80", "王\xED\xA0\x80丁", 2, "", kNotUtf8},
+       NotUtf8At(0), "--encoding utf-8"},
+      {"invalid UTF-8: an overlong form", "王\xC0\xAF", 2, "", NotUtf8At(3),
+       "--encoding utf-8"},
+      {"a lone surrogate, ED A0 80", "王\xED\xA0\x80丁", 2, "", NotUtf8At(3),
+       "--encoding utf-8"},
+      {"neither UTF-8 nor GB18030", "\xFF王", 2, "",
+       "lorvane-sort: the input is not valid GB18030 at byte offset 0 (nor "
+       "UTF-8; name its encoding with --encoding)\n"},
+      {"a UTF-16LE mark before an odd byte", "\xFF\xFE\x8B\x73\x01", 2, "",
+       "lorvane-sort: the input is not valid UTF-16LE at byte offset 4 (as its "
+       "byte-order mark says)\n"},
   };
   const fs::path table = Write("table.txt", kTable);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Outcome outcome = Run(table, c.input);
+    Outcome outcome = Run(table, c.input, "", c.args);
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.out, c.out);
     if (c.status == 2) {

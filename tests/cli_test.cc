@@ -9,6 +9,9 @@
 #include "cli/options.h"
 #include "cli/sort_command.h"
 #include "core/name_index.h"
+#include "core/rendering.h"
+#include "core/text_decoding.h"
+#include "tests/support/temp_dir.h"
 
 namespace lorvane {
 namespace {
@@ -29,36 +32,104 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
                            "--raw", "names.txt"});
   EXPECT_EQ(o.data_file, "t.txt");
   EXPECT_EQ(o.order_kind, 1);
-  EXPECT_EQ(o.separator, u"，");
+  EXPECT_EQ(o.separator.kind, Separator::kComma);
   EXPECT_TRUE(o.raw);
   EXPECT_EQ(o.input_file, "names.txt");
 
   SortOptions defaults = Options({});
   EXPECT_EQ(defaults.order_kind, 0);
-  EXPECT_EQ(defaults.separator, u"换行符");
+  EXPECT_EQ(defaults.separator.kind, Separator::kLineBreak);
+  EXPECT_TRUE(defaults.final_separator);
   EXPECT_FALSE(defaults.raw);
+  EXPECT_EQ(defaults.encoding, TextEncoding::kAuto);
+  EXPECT_EQ(defaults.output_encoding, OutputEncoding::kUtf8);
+  EXPECT_FALSE(defaults.crlf);
+  EXPECT_EQ(defaults.columns, 0);
+  EXPECT_EQ(defaults.field, 0);
   EXPECT_FALSE(defaults.input_file.has_value());
 
+  // The four names, the window's four item texts, and any other text.
   struct Case {
     std::string value;
-    std::u16string item;
-  } seps[] = {{"newline", u"换行符"}, {"tab", u"制表符"}, {"space", u"空格"},
-              {"comma", u"，"},       {"空格", u"空格"},  {"", u""}};
+    Separator kind;
+    std::u16string text;
+  } seps[] = {
+      {"newline", Separator::kLineBreak, u""},
+      {"tab", Separator::kTab, u""},
+      {"space", Separator::kSpace, u""},
+      {"comma", Separator::kComma, u""},
+      {"换行符", Separator::kLineBreak, u""},
+      {"空格", Separator::kSpace, u""},
+      {"、", Separator::kNone, u"、"},
+      {"换行", Separator::kNone, u"换行"},
+      {" | ", Separator::kNone, u" | "},
+  };
   for (const Case& c : seps) {
-    EXPECT_EQ(Options({"--sep", c.value}).separator, c.item) << c.value;
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(Options({"--sep", c.value}).separator.kind, c.kind);
+    EXPECT_EQ(Options({"--sep", c.value}).separator.text, c.text);
   }
+
+  SortOptions rows =
+      Options({"--field=2", "--delimiter", "comma", "--header", "--encoding",
+               "gbk", "--output-encoding", "utf-16le", "--crlf"});
+  EXPECT_EQ(rows.field, 2);
+  EXPECT_TRUE(rows.csv);
+  EXPECT_EQ(rows.delimiter, ",");
+  EXPECT_TRUE(rows.header);
+  EXPECT_EQ(rows.encoding, TextEncoding::kGbk);
+  EXPECT_EQ(rows.output_encoding, OutputEncoding::kUtf16Le);
+  EXPECT_TRUE(rows.crlf);
+  EXPECT_EQ(Options({"--field", "1", "--delimiter", "tab"}).delimiter, "\t");
+  EXPECT_FALSE(Options({"--field", "1", "--delimiter", "、"}).csv);
+  EXPECT_EQ(Options({"--field", "1", "--delimiter", "、"}).delimiter, "、");
+  EXPECT_EQ(Options({"--columns", "4", "--no-final-separator"}).columns, 4);
   EXPECT_EQ(Options({"--", "--raw"}).input_file, "--raw");
 }
 
 TEST(ParseOptionsTest, RejectsBadArguments) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--kind", "stroke"}, {"--kind"},         {"--sep", "\xFF"},
-      {"--colour"},         {"a.txt", "b.txt"}, {"--data"},
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } bad[] = {
+      {{"--kind", "stroke"}, "--kind takes surname or whole, not stroke"},
+      {{"--kind"}, "--kind needs a value"},
+      {{"--sep", "\xFF"}, "--sep value is not valid UTF-8"},
+      {{"--sep", ""}, "--sep needs a separator, not nothing"},
+      {{"--sep="}, "--sep needs a separator, not nothing"},
+      {{"--colour"}, "unknown option --colour"},
+      {{"a.txt", "b.txt"}, "more than one input file given"},
+      {{"--data"}, "--data needs a value"},
+      {{"--encoding", "big5"},
+       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030 or gbk, not "
+       "big5"},
+      {{"--output-encoding", "gbk"},
+       "--output-encoding takes utf-8, gb18030 or utf-16le, not gbk"},
+      {{"--columns", "0"}, "--columns takes a number from 1 to 100"},
+      {{"--columns", "101"}, "--columns takes a number from 1 to 100"},
+      {{"--columns", "3x"}, "--columns takes a number from 1 to 100"},
+      {{"--field", "-1"}, "--field takes a number from 1 to 32767"},
+      {{"--field", "32768"}, "--field takes a number from 1 to 32767"},
+      {{"--field", "1", "--delimiter", ""},
+       "--delimiter needs a text without line breaks"},
+      {{"--field", "1", "--delimiter", "a\nb"},
+       "--delimiter needs a text without line breaks"},
+      {{"--header"}, "--header needs --field"},
+      {{"--delimiter", "comma"}, "--delimiter needs --field"},
+      {{"--field", "1", "--sep", "tab"}, "--sep does not go with --field"},
+      {{"--field", "1", "--columns", "3"},
+       "--columns does not go with --field"},
+      {{"--field", "1", "--raw"}, "--raw does not go with --field"},
+      {{"--field", "1", "--no-final-separator"},
+       "--no-final-separator does not go with --field"},
+      {{"--columns", "3", "--sep", "、"}, "--sep does not go with --columns"},
+      {{"--columns", "3", "--raw"}, "--raw does not go with --columns"},
   };
-  for (const auto& args : bad) {
-    ParsedOptions parsed = ParseOptions(args);
-    EXPECT_FALSE(parsed.options.has_value()) << args[0];
-    EXPECT_FALSE(parsed.error.empty());
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.error);
+    ParsedOptions parsed = ParseOptions(c.args);
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_EQ(parsed.error, c.error);
   }
 }
 
@@ -89,7 +160,12 @@ TEST(RunSortTest, ConvertsLineEndsUnlessRaw) {
        "丁\r\n王\r\n",
        ""},
       {"comma", {"--sep", "comma"}, "王 (甲)\n丁", kSorted, "丁，王，", ""},
-      {"unknown separator text", {"--sep", "x"}, "王\n丁", kSorted, "", ""},
+      {"any other text is the separator",
+       {"--sep", "x"},
+       "王\n丁",
+       kSorted,
+       "丁x王x",
+       ""},
       {"whole-name kind",
        {"--kind", "whole"},
        "王李\n王丁丁",
@@ -105,17 +181,17 @@ TEST(RunSortTest, ConvertsLineEndsUnlessRaw) {
        "",
        "请先输入要排序的人名（必须中文姓名）！"},
       {"invalid UTF-8",
-       {},
+       {"--encoding", "utf-8"},
        "王\xC3",
        kFailure,
        "",
-       "the input is not valid UTF-8"},
+       "the input is not valid UTF-8 at byte offset 3"},
       {"encoded surrogate",
-       {},
+       {"--encoding", "utf-8"},
        "\xED\xA0\x80",
        kFailure,
        "",
-       "the input is not valid UTF-8"},
+       "the input is not valid UTF-8 at byte offset 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -179,6 +255,59 @@ TEST(LorvaneSortCommandTest, ExitStatusAndStreams) {
   ShellRun help = Shell(exe + " --help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: lorvane-sort", 0), 0u);
+}
+
+// Files as Chinese Windows programs save them, read by the command itself:
+// the auto choice, a forced encoding, and a bad byte under one.
+TEST(LorvaneSortCommandTest, ReadsFilesInTheirEncoding) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* label;
+    std::string file;  // its bytes
+    std::string args;
+    int status;
+    std::string out;
+  } cases[] = {
+      // 王 CD F5, 丁 B6 A1, 李 C0 EE in code page 936.
+      {"GBK with CR LF (Notepad's ANSI)",
+       "\xCD\xF5\r\n\xC0\xEE\r\n\xB6\xA1\r\n", "", 0, "丁\n王\n李\n"},
+      {"GBK forced", "\xCD\xF5\r\n\xB6\xA1", "--encoding gbk", 0, "丁\n王\n"},
+      {"UTF-16LE with its mark (Excel's Unicode text)",
+       "\xFF\xFE\x8B\x73\x0D\x00\x0A\x00\x01\x4E\x0D\x00\x0A\x00"s, "", 0,
+       "丁\n王\n"},
+      {"UTF-16BE with its mark", "\xFE\xFF\x73\x8B\x00\x0A\x4E\x01"s, "", 0,
+       "丁\n王\n"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF王\n丁\n", "", 0, "丁\n王\n"},
+      {"GBK bytes under a forced UTF-8", "\xCD\xF5\n\xB6\xA1",
+       "--encoding utf-8", 2, ""},
+      {"a bad byte under a forced GB18030", "\xCD\xF5\n\xB6\xA1\n\xFF",
+       "--encoding gb18030", 2, ""},
+      {"GBK in, GB18030 out", "\xCD\xF5\n\xB6\xA1",
+       "--output-encoding gb18030 --sep comma", 0,
+       "\xB6\xA1\xA3\xAC\xCD\xF5\xA3\xAC"},
+      {"UTF-16LE out, with its mark and CR LF", "王\n丁",
+       "--output-encoding utf-16le --crlf", 0,
+       "\xFF\xFE\x01\x4E\x0D\x00\x0A\x00\x8B\x73\x0D\x00\x0A\x00"s},
+  };
+  const std::string errors[] = {
+      "lorvane-sort: the input is not valid UTF-8 at byte offset 0\n",
+      "lorvane-sort: the input is not valid GB18030 at byte offset 6\n",
+  };
+  TempDir dir("cli_encodings");
+  const std::string exe =
+      std::string(LORVANE_SORT_EXE) + " --data " + LORVANE_TEST_TABLE + " ";
+  size_t error_number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string file = dir.Write("names.txt", c.file).string();
+    ShellRun run = Shell(exe + c.args + " '" + file + "' 2>/dev/null");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    if (c.status == 2) {
+      ShellRun err = Shell(exe + c.args + " '" + file + "' 2>&1 >/dev/null");
+      EXPECT_EQ(err.out, errors[error_number++]);
+    }
+  }
 }
 
 }  // namespace

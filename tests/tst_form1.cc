@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -59,8 +61,15 @@ class tst_Form1 : public QObject {
   void bannerForScreenDensity_data();
   void bannerForScreenDensity();
   void iconsAtTwiceTheSize();
+  void dropTextFile_data();
+  void dropTextFile();
+  void dropUnusableFileNamesIt_data();
+  void dropUnusableFileNamesIt();
 
  private:
+  // Drags the local files `paths` onto the input area and drops them there;
+  // false when the area refused the drag.
+  bool DropOnInput(const QStringList& paths);
   // A program folder with Data/ holding `table` (bytes) when given.
   QString MakeAppPath(QTemporaryDir& dir);
   std::unique_ptr<Form1> Open(const QString& app_path);
@@ -518,6 +527,95 @@ void tst_Form1::iconsAtTwiceTheSize() {
     QCOMPARE(QPixmap(QString(":/lorvane/icon_%1@2x.png").arg(size)).size(),
              QSize(2 * size, 2 * size));
   }
+}
+
+bool tst_Form1::DropOnInput(const QStringList& paths) {
+  QMimeData mime;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  mime.setUrls(urls);
+  QWidget* viewport = Find<QPlainTextEdit>("Txt1")->viewport();
+  const QPoint at(20, 20);
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton,
+                        Qt::NoModifier);
+  QApplication::sendEvent(viewport, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &drop);
+  return drop.isAccepted();
+}
+
+void tst_Form1::dropTextFile_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<std::u16string>("input");
+  QTest::addColumn<QString>("output");
+  // 王 CD F5, 丁 B6 A1, 李 C0 EE in GBK.
+  QTest::newRow("GBK, as Notepad saves ANSI")
+      << QByteArray("\xCD\xF5\r\n\xC0\xEE\r\n\xB6\xA1\r\n")
+      << std::u16string(u"王\r\n李\r\n丁\r\n") << "丁\n王\n李\n";
+  QTest::newRow("UTF-16LE with its mark, as Excel saves Unicode text")
+      << QByteArray("\xFF\xFE\x8B\x73\x0A\x00\x01\x4E", 8)
+      << std::u16string(u"王\r\n丁") << "丁\n王\n";
+  QTest::newRow("UTF-8 with LF line ends")
+      << QByteArray("王 (甲)\n丁\n") << std::u16string(u"王 (甲)\r\n丁\r\n")
+      << "丁\n王 (甲)\n";
+  QTest::newRow("UTF-8 with its mark and a CR line end")
+      << QByteArray("\xEF\xBB\xBF王\r丁") << std::u16string(u"王\r\n丁")
+      << "丁\n王\n";
+}
+
+void tst_Form1::dropTextFile() {
+  QFETCH(QByteArray, file);
+  QFETCH(std::u16string, input);
+  QFETCH(QString, output);
+  QFile names(dir_.filePath("names.txt"));
+  QVERIFY(names.open(QIODevice::WriteOnly));
+  names.write(file);
+  names.close();
+  Find<QPlainTextEdit>("Txt1")->setPlainText("something typed before");
+
+  QVERIFY(DropOnInput({names.fileName()}));
+  QCOMPARE(form_->GetInputText(), input);
+  QVERIFY(messages_.empty());
+  QTest::mouseClick(Find<QPushButton>("cmdOrder"), Qt::LeftButton);
+  QCOMPARE(Output(), output);
+}
+
+void tst_Form1::dropUnusableFileNamesIt_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("file");  // null: a folder of that name
+  QTest::addColumn<QString>("message");
+  QTest::newRow("neither UTF-8 nor GB18030")
+      << "名单.txt" << QByteArray("\xCD\xF5\xFF")
+      << "文件“名单.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
+         "（带字节顺序标记），也不是 GB18030/GBK。";
+  QTest::newRow("a UTF-16 mark before an odd byte")
+      << "odd.txt" << QByteArray("\xFF\xFE\x8B")
+      << "文件“odd.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
+         "（带字节顺序标记），也不是 GB18030/GBK。";
+  QTest::newRow("a folder")
+      << "folder" << QByteArray() << "无法读取文件“folder”。";
+}
+
+void tst_Form1::dropUnusableFileNamesIt() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, file);
+  QFETCH(QString, message);
+  const QString path = dir_.filePath(name);
+  if (file.isNull()) {
+    QVERIFY(QDir(dir_.path()).mkpath(name));
+  } else {
+    QFile bytes(path);
+    QVERIFY(bytes.open(QIODevice::WriteOnly));
+    bytes.write(file);
+  }
+  Find<QPlainTextEdit>("Txt1")->setPlainText("王");
+
+  QVERIFY(DropOnInput({path}));
+  QCOMPARE(messages_.size(), size_t{1});
+  QCOMPARE(messages_[0].text, message);
+  QCOMPARE(messages_[0].title, QString("操作提示"));
+  QCOMPARE(Find<QPlainTextEdit>("Txt1")->toPlainText(), QString("王"));
 }
 
 QTEST_MAIN(tst_Form1)

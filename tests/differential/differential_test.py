@@ -88,13 +88,23 @@ def boundary_texts():
     yield "Tom Lee"
 
 
+WINDOW_ITEMS = ["换行符", "制表符", "空格", "，"]
+
+
 def run_case(exe, table_path, slots_or_error, text, kind, separator):
     units = ref.to_units(text)
+    # Any other text is put after each clean name as the tab item puts a TAB
+    # (a clean name never holds a TAB); an empty one is refused at once.
+    item = separator if separator in WINDOW_ITEMS else "制表符"
     try:
         if isinstance(slots_or_error, Exception):
             raise slots_or_error
-        code, result = ref.sort_request(units, slots_or_error, kind, separator)
+        code, result = ref.sort_request(units, slots_or_error, kind, item)
+        if code == 0 and item != separator:
+            result = result.replace("\t", ref.to_units(separator))
     except ref.LimitError:
+        code, result = 2, None
+    if separator == "":
         code, result = 2, None
     args = [exe, "--raw", "--data", table_path,
             "--kind", "surname" if kind == 0 else "whole", "--sep", separator]
@@ -119,7 +129,7 @@ def main():
     parser.add_argument("--table")
     args = parser.parse_args()
     rng = random.Random(args.seed)
-    separators = ["换行符", "制表符", "空格", "，", "", "换行"]
+    separators = ["换行符", "制表符", "空格", "，", "", "换行", "、"]
     failures = 0
     with tempfile.TemporaryDirectory() as tmp:
         table_path = os.path.join(tmp, "table.txt")

@@ -1,0 +1,22 @@
+// The bytes that the command writes: UTF-8, or GB18030 or UTF-16LE for
+// programs that want a Chinese Windows file.
+#ifndef LORVANE_CLI_OUTPUT_ENCODING_H_
+#define LORVANE_CLI_OUTPUT_ENCODING_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/options.h"
+
+namespace lorvane {
+
+// `text` in `encoding`; UTF-16LE begins with its byte-order mark FF FE.
+// nullopt when `text` holds a character the encoding cannot hold (only an
+// unpaired surrogate can be such a one).
+std::optional<std::string> EncodeOutput(std::u16string_view text,
+                                        OutputEncoding encoding);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_CLI_OUTPUT_ENCODING_H_

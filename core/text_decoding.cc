@@ -1,0 +1,109 @@
+#include "core/text_decoding.h"
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+
+#include "core/utf.h"
+
+namespace lorvane {
+namespace {
+
+struct EncodingInfo {
+  TextEncoding encoding;
+  const char* option_name;
+  const char* display_name;
+  const char* converter_name;  // ICU's name
+};
+
+constexpr EncodingInfo kEncodings[] = {
+    {TextEncoding::kAuto, "auto", "auto", nullptr},
+    {TextEncoding::kUtf8, "utf-8", "UTF-8", "UTF-8"},
+    {TextEncoding::kUtf16Le, "utf-16le", "UTF-16LE", "UTF-16LE"},
+    {TextEncoding::kUtf16Be, "utf-16be", "UTF-16BE", "UTF-16BE"},
+    {TextEncoding::kGb18030, "gb18030", "GB18030", "GB18030"},
+    // ICU's GBK is Windows code page 936, the ANSI code page of simplified
+    // Chinese Windows.
+    {TextEncoding::kGbk, "gbk", "GBK", "GBK"},
+};
+
+const EncodingInfo& InfoOf(TextEncoding encoding) {
+  for (const EncodingInfo& info : kEncodings) {
+    if (info.encoding == encoding) return info;
+  }
+  return kEncodings[0];
+}
+
+struct ConverterCloser {
+  void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+
+DecodedText Convert(std::string_view bytes, TextEncoding encoding) {
+  DecodedText result;
+  result.encoding = encoding;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UConverter, ConverterCloser> converter(
+      ucnv_open(InfoOf(encoding).converter_name, &status));
+  if (U_FAILURE(status)) {
+    result.bad_byte = 0;
+    return result;
+  }
+  // Stop at the first bad byte instead of putting in a substitute, so that
+  // the user learns where the file is not what it claims to be.
+  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr,
+                      nullptr, nullptr, &status);
+  // No encoding here makes more UTF-16 units than it has bytes.
+  std::u16string text(bytes.size(), u'\0');
+  UChar* target = reinterpret_cast<UChar*>(text.data());
+  UChar* const target_begin = target;
+  const char* source = bytes.data();
+  ucnv_toUnicode(converter.get(), &target, target + text.size(), &source,
+                 bytes.data() + bytes.size(), nullptr, /*flush=*/true, &status);
+  if (U_FAILURE(status)) {
+    char invalid[32];
+    int8_t invalid_length = sizeof invalid;
+    UErrorCode ignored = U_ZERO_ERROR;
+    ucnv_getInvalidChars(converter.get(), invalid, &invalid_length, &ignored);
+    if (U_FAILURE(ignored)) invalid_length = 0;
+    result.bad_byte = static_cast<size_t>(source - bytes.data()) -
+                      static_cast<size_t>(invalid_length);
+    return result;
+  }
+  text.resize(static_cast<size_t>(target - target_begin));
+  if (!text.empty() && text[0] == u'\uFEFF') {
+    text.erase(0, 1);
+    result.byte_order_mark = true;
+  }
+  result.text = std::move(text);
+  return result;
+}
+
+}  // namespace
+
+std::optional<TextEncoding> EncodingNamed(std::string_view name) {
+  for (const EncodingInfo& info : kEncodings) {
+    if (name == info.option_name) return info.encoding;
+  }
+  return std::nullopt;
+}
+
+const char* DisplayName(TextEncoding encoding) {
+  return InfoOf(encoding).display_name;
+}
+
+DecodedText DecodeText(std::string_view bytes, TextEncoding encoding) {
+  if (encoding != TextEncoding::kAuto) return Convert(bytes, encoding);
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    return Convert(bytes, TextEncoding::kUtf8);
+  }
+  if (bytes.starts_with("\xFF\xFE")) {
+    return Convert(bytes, TextEncoding::kUtf16Le);
+  }
+  if (bytes.starts_with("\xFE\xFF")) {
+    return Convert(bytes, TextEncoding::kUtf16Be);
+  }
+  if (Utf8ToUtf16(bytes)) return Convert(bytes, TextEncoding::kUtf8);
+  return Convert(bytes, TextEncoding::kGb18030);
+}
+
+}  // namespace lorvane

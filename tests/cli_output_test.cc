@@ -1,0 +1,119 @@
+// What lorvane-sort prints for a list: any separator, with or without one
+// after the last name, and names typeset in columns. The table is the tests'
+// small one: 丁 3, 王 5, 李 12; other characters are not listed and sort
+// after 王 and before 李.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/columns.h"
+#include "cli/options.h"
+#include "cli/sort_command.h"
+#include "core/name_index.h"
+
+namespace lorvane {
+namespace {
+
+const NameIndex& SmallTable() {
+  static const NameIndex index = LoadNameIndexFile(LORVANE_TEST_TABLE);
+  return index;
+}
+
+CommandResult Sort(const std::vector<std::string>& args,
+                   const std::string& input) {
+  ParsedOptions parsed = ParseOptions(args);
+  EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
+  return RunSort(parsed.options.value_or(SortOptions{}), SmallTable(), input);
+}
+
+TEST(ListOutputTest, SeparatorsAndTheLastOne) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    std::string output;
+  } cases[] = {
+      {"enumeration comma", {"--sep", "、"}, "丁、王、李、"},
+      {"enumeration comma, none at the end",
+       {"--sep", "、", "--no-final-separator"},
+       "丁、王、李"},
+      {"a longer text", {"--sep", " | "}, "丁 | 王 | 李 | "},
+      {"a text like a window item is still a text",
+       {"--sep", "换行"},
+       "丁换行王换行李换行"},
+      {"line break: the remark shows", {}, "丁\n王 (甲)\n李\n"},
+      {"line break, none at the end",
+       {"--no-final-separator"},
+       "丁\n王 (甲)\n李"},
+      {"line break as CR LF", {"--crlf"}, "丁\r\n王 (甲)\r\n李\r\n"},
+      {"tab, none at the end",
+       {"--sep", "tab", "--no-final-separator"},
+       "丁\t王\t李"},
+      {"space, none at the end",
+       {"--sep", "space", "--no-final-separator"},
+       "丁 王 李"},
+      {"comma, none at the end",
+       {"--sep=comma", "--no-final-separator"},
+       "丁，王，李"},
+      {"raw keeps the window's CR LF, none at the end",
+       {"--raw", "--no-final-separator"},
+       "丁\r\n王 (甲)\r\n李"},
+      {"raw with a text", {"--raw", "--sep", "、"}, "丁、王、李、"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    CommandResult result = Sort(c.args, "李\n王 (甲)\n丁");
+    EXPECT_EQ(result.status, ExitStatus::kSorted) << result.error;
+    EXPECT_EQ(result.output, c.output);
+  }
+  EXPECT_EQ(Sort({"--sep", "、", "--no-final-separator"}, "王").output, "王");
+}
+
+// Six names in surname order: 丁一 丁鑫 王伟 王小明 欧阳娜娜 李.
+const char kSixNames[] = "李\n王小明\n欧阳娜娜\n丁鑫\n王伟\n丁一\n";
+
+TEST(ColumnsTest, TypesetsNamesInLinedUpColumns) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    std::string output;
+  } cases[] = {
+      // Column widths 3, 4, 3: the four-character name widens its column.
+      {"three to a line",
+       {"--columns", "3"},
+       "丁　一　　丁　鑫　　　王　伟\n"
+       "王小明　　欧阳娜娜　　李\n"},
+      {"four to a line, the last line short; 欧阳娜娜 widens column 1",
+       {"--columns", "4"},
+       "丁　一　　　丁　鑫　　王　伟　　王小明\n"
+       "欧阳娜娜　　李\n"},
+      {"one to a line",
+       {"--columns", "1"},
+       "丁　一\n丁　鑫\n王　伟\n王小明\n欧阳娜娜\n李\n"},
+      {"CR LF, none after the last line",
+       {"--columns", "5", "--crlf", "--no-final-separator"},
+       "丁　一　　丁　鑫　　王　伟　　王小明　　欧阳娜娜\r\n李"},
+      {"whole-name order",
+       {"--columns", "6", "--kind", "whole"},
+       "丁　一　　丁　鑫　　王　伟　　王小明　　欧阳娜娜　　李\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    CommandResult result = Sort(c.args, kSixNames);
+    EXPECT_EQ(result.status, ExitStatus::kSorted) << result.error;
+    EXPECT_EQ(result.output, c.output);
+  }
+  // Remarks are left out and an ideographic space inside a name is a space.
+  EXPECT_EQ(Sort({"--columns", "2"}, "王　伟（主任）\n丁 (副)\n").output,
+            "丁　　王　伟\n");
+}
+
+TEST(ColumnsTest, CountsCharactersNotUnits) {
+  // 𠀀 is one character in two UTF-16 units: 王𠀀 is a two-character name.
+  EXPECT_EQ(TypesetColumns({u"王\U00020000", u"丁"}, 2, u"\n", true),
+            u"王\u3000\U00020000\u3000\u3000丁\n");
+  EXPECT_EQ(TypesetColumns({}, 3, u"\n", true), u"");
+}
+
+}  // namespace
+}  // namespace lorvane

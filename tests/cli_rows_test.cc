@@ -1,0 +1,202 @@
+// Whole rows ordered by the name in one field: tab-separated rows as a
+// spreadsheet copies them, rows parted by any text, and CSV with RFC 4180
+// quoting. Rows come back as written. The table is the tests' small one:
+// 丁 3, 王 5, 李 12; other characters sort after 王 and before 李.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/sort_command.h"
+#include "core/name_index.h"
+
+namespace lorvane {
+namespace {
+
+const NameIndex& SmallTable() {
+  static const NameIndex index = LoadNameIndexFile(LORVANE_TEST_TABLE);
+  return index;
+}
+
+CommandResult Sort(const std::vector<std::string>& args,
+                   const std::string& input) {
+  ParsedOptions parsed = ParseOptions(args);
+  EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
+  return RunSort(parsed.options.value_or(SortOptions{}), SmallTable(), input);
+}
+
+struct Case {
+  const char* label;
+  std::vector<std::string> args;
+  std::string input, output;
+};
+
+void Check(const Case& c) {
+  SCOPED_TRACE(c.label);
+  CommandResult result = Sort(c.args, c.input);
+  EXPECT_EQ(result.status, ExitStatus::kSorted) << result.error;
+  EXPECT_EQ(result.output, c.output);
+  EXPECT_EQ(result.error, "");
+}
+
+TEST(RowsTest, TabAndTextDelimitedRows) {
+  const Case cases[] = {
+      {"by name; each row keeps its line end; the last one gets one",
+       {"--field", "1"},
+       "张三\t办公室\t主任\n王伟\t财务处\t处长\r\n丁一\t人事处\t科员",
+       "丁一\t人事处\t科员\n王伟\t财务处\t处长\r\n张三\t办公室\t主任\n"},
+      {"by the third field (all unlisted: by code)",
+       {"--field", "3"},
+       "丁一\t人事处\t科员\n王伟\t财务处\t处长\n张三\t办公室\t主任\n",
+       "张三\t办公室\t主任\n王伟\t财务处\t处长\n丁一\t人事处\t科员\n"},
+      {"header stays on top",
+       {"--field", "1", "--header"},
+       "姓名\t部门\n王伟\t甲\n丁一\t乙\n",
+       "姓名\t部门\n丁一\t乙\n王伟\t甲\n"},
+      {"a header may be short",
+       {"--field", "2", "--header"},
+       "序号\n1\t王伟\n2\t丁一\n",
+       "序号\n2\t丁一\n1\t王伟\n"},
+      {"ties keep input order",
+       {"--field", "1"},
+       "王伟\ta\n王伟\tb\n丁\tc\n王伟\td\n",
+       "丁\tc\n王伟\ta\n王伟\tb\n王伟\td\n"},
+      {"the remark is cut, spaces dropped",
+       {"--field", "1"},
+       "王伟（主任）\tx\n丁 一 (副)\ty\n",
+       "丁 一 (副)\ty\n王伟（主任）\tx\n"},
+      // As a name on its own line: 王　丁 is 王丁, shorter than 王丁丁.
+      {"an ideographic space is a space",
+       {"--field", "1"},
+       "王丁丁\ty\n王　丁\tx\n",
+       "王　丁\tx\n王丁丁\ty\n"},
+      {"blank lines are not rows",
+       {"--field", "1"},
+       "王伟\ta\n\n \t \n丁一\tb\n\n",
+       "丁一\tb\n王伟\ta\n"},
+      {"enumeration comma as delimiter",
+       {"--field", "2", "--delimiter", "、"},
+       "甲、王伟、x\n乙、丁一\n",
+       "乙、丁一\n甲、王伟、x\n"},
+      {"a comma without --delimiter comma is part of the field",
+       {"--field", "1"},
+       "王,丁\n丁,王\n",
+       "丁,王\n王,丁\n"},
+      {"CR LF for every row",
+       {"--field", "1", "--crlf"},
+       "王\ta\n丁\tb",
+       "丁\tb\r\n王\ta\r\n"},
+      {"whole-name order",
+       {"--field", "1", "--kind", "whole"},
+       "王丁丁\ta\n王李\tb\n",
+       "王丁丁\ta\n王李\tb\n"},
+      {"surname order: shorter first",
+       {"--field", "1"},
+       "王丁丁\ta\n王李\tb\n",
+       "王李\tb\n王丁丁\ta\n"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(RowsTest, CsvRows) {
+  const Case cases[] = {
+      {"a comma inside quotes",
+       {"--field", "1", "--delimiter", "comma"},
+       "\"王,伟\",a\n丁一,b\n",
+       "丁一,b\n\"王,伟\",a\n"},
+      {"quotes decide which field is the second",
+       {"--field", "2", "--delimiter", "comma"},
+       "\"a,b\",王\n\"c\",丁\n",
+       "\"c\",丁\n\"a,b\",王\n"},
+      {"a line break inside quotes",
+       {"--field", "1", "--delimiter", "comma"},
+       "\"王\n伟\",x\r\n丁,y\r\n",
+       "丁,y\r\n\"王\n伟\",x\r\n"},
+      {"doubled quotes",
+       {"--field", "1", "--delimiter", "comma"},
+       "王,y\n\"丁\"\"乙\"\"\",x\n",
+       "\"丁\"\"乙\"\"\",x\n王,y\n"},
+      {"header, spaces around fields, CR LF kept",
+       {"--field", "2", "--delimiter", "comma", "--header"},
+       "序号,姓名\r\n1, 王伟 \r\n2,\"丁一\"\r\n",
+       "序号,姓名\r\n2,\"丁一\"\r\n1, 王伟 \r\n"},
+      {"blank lines are not rows",
+       {"--field", "1", "--delimiter", "comma"},
+       "\n王,a\n\n  \n丁,b",
+       "丁,b\n王,a\n"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(RowsTest, RefusedTables) {
+  const struct {
+    const char* label;
+    std::vector<std::string> args;
+    std::string input;
+    ExitStatus status;
+    std::string error;
+  } cases[] = {
+      {"a short row",
+       {"--field", "2"},
+       "王伟\ta\n丁一\n",
+       ExitStatus::kFailure,
+       "line 2 has no field 2"},
+      {"a short row after a blank line",
+       {"--field", "2"},
+       "王伟\ta\n\n丁一\n",
+       ExitStatus::kFailure,
+       "line 3 has no field 2"},
+      {"a short CSV row after a line break in quotes",
+       {"--field", "2", "--delimiter", "comma"},
+       "\"王\n伟\",a\n丁\n",
+       ExitStatus::kFailure,
+       "line 3 has no field 2"},
+      {"a quote inside an unquoted field",
+       {"--field", "1", "--delimiter", "comma"},
+       "王,a\n丁\"x\",b\n",
+       ExitStatus::kFailure,
+       "line 2: a double quote out of place (RFC 4180 quoting)"},
+      {"text after a closing quote",
+       {"--field", "1", "--delimiter", "comma"},
+       "王,a\n\"丁\"x,b\n",
+       ExitStatus::kFailure,
+       "line 2: a double quote out of place (RFC 4180 quoting)"},
+      {"a quote never closed",
+       {"--field", "1", "--delimiter", "comma"},
+       "王,a\n\"丁,b\n李,c\n",
+       ExitStatus::kFailure,
+       "line 2: a double quote out of place (RFC 4180 quoting)"},
+      {"no rows",
+       {"--field", "1"},
+       "\n\n",
+       ExitStatus::kNoNames,
+       "请先输入要排序的人名！"},
+      {"only the header",
+       {"--field", "1", "--header"},
+       "姓名\n",
+       ExitStatus::kNoNames,
+       "请先输入要排序的人名！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    CommandResult result = Sort(c.args, c.input);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+TEST(RowsTest, MoreRowsThanOneSortTakes) {
+  std::string input;
+  for (int i = 0; i < 32768; ++i) input += "王\ta\n";
+  CommandResult result = Sort({"--field", "1"}, input);
+  EXPECT_EQ(result.status, ExitStatus::kFailure);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(result.error.rfind("overflow failure: ", 0), 0u) << result.error;
+  input.resize(input.size() - std::string("王\ta\n").size());
+  EXPECT_EQ(Sort({"--field", "1"}, input).status, ExitStatus::kSorted);
+}
+
+}  // namespace
+}  // namespace lorvane

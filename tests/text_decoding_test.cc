@@ -1,0 +1,120 @@
+#include "core/text_decoding.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace lorvane {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr TextEncoding kAuto = TextEncoding::kAuto;
+constexpr TextEncoding kUtf8 = TextEncoding::kUtf8;
+constexpr TextEncoding kUtf16Le = TextEncoding::kUtf16Le;
+constexpr TextEncoding kUtf16Be = TextEncoding::kUtf16Be;
+constexpr TextEncoding kGb18030 = TextEncoding::kGb18030;
+constexpr TextEncoding kGbk = TextEncoding::kGbk;
+
+TEST(TextDecodingTest, DecodesAndChooses) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    TextEncoding asked;
+    std::u16string text;
+    TextEncoding used;
+    bool byte_order_mark;
+  } cases[] = {
+      {"empty", "", kAuto, u"", kUtf8, false},
+      {"valid UTF-8 is UTF-8", "王丁\r\n", kAuto, u"王丁\r\n", kUtf8, false},
+      {"UTF-8 byte-order mark dropped", "\xEF\xBB\xBF王", kAuto, u"王", kUtf8,
+       true},
+      {"UTF-16LE byte-order mark decides", "\xFF\xFE\x8B\x73\x01\x4E", kAuto,
+       u"王丁", kUtf16Le, true},
+      {"UTF-16BE byte-order mark decides", "\xFE\xFF\x73\x8B\x4E\x01", kAuto,
+       u"王丁", kUtf16Be, true},
+      {"GBK bytes are not UTF-8, so GB18030", "\xCD\xF5\xB6\xA1\r\n", kAuto,
+       u"王丁\r\n", kGb18030, false},
+      {"GB18030 four bytes: a character beyond the BMP",
+       "\x95\x32\x82\x36\xCD\xF5", kAuto, u"\U00020000王", kGb18030, false},
+      {"ideographic space in GBK", "\xCD\xF5\xA1\xA1\xB6\xA1", kGbk,
+       u"王\u3000丁", kGbk, false},
+      {"GBK forced on ASCII", "Tom", kGbk, u"Tom", kGbk, false},
+      {"UTF-16LE forced, no mark", "\x8B\x73\x0A\x00"s, kUtf16Le, u"王\n",
+       kUtf16Le, false},
+      {"UTF-16LE forced, mark dropped", "\xFF\xFE\x8B\x73", kUtf16Le, u"王",
+       kUtf16Le, true},
+      {"UTF-8 forced on GBK-looking UTF-8", "王", kUtf8, u"王", kUtf8, false},
+      {"GB18030 forced on bytes that are also UTF-8: 茅", "\xC3\xA9", kGb18030,
+       u"茅", kGb18030, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DecodedText decoded = DecodeText(c.bytes, c.asked);
+    EXPECT_EQ(decoded.bad_byte, std::nullopt);
+    EXPECT_EQ(decoded.text, c.text);
+    EXPECT_EQ(decoded.encoding, c.used);
+    EXPECT_EQ(decoded.byte_order_mark, c.byte_order_mark);
+  }
+}
+
+TEST(TextDecodingTest, NamesTheFirstBadByte) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    TextEncoding asked;
+    TextEncoding used;
+    size_t bad_byte;
+  } cases[] = {
+      {"UTF-8: a byte that starts nothing", "王\xFF丁", kUtf8, kUtf8, 3},
+      {"UTF-8: cut at the end", "王\xE4\xB8", kUtf8, kUtf8, 3},
+      {"UTF-8: an encoded surrogate", "\xED\xA0\x80", kUtf8, kUtf8, 0},
+      {"UTF-8: overlong", "ab\xC0\xAF", kUtf8, kUtf8, 2},
+      {"UTF-16LE: odd length", "\x8B\x73\x01", kUtf16Le, kUtf16Le, 2},
+      {"UTF-16LE: unpaired surrogate", "\x8B\x73\x00\xD8\x41\x00"s, kUtf16Le,
+       kUtf16Le, 2},
+      {"UTF-16BE mark, then a cut unit", "\xFE\xFF\x73\x8B\x4E", kAuto,
+       kUtf16Be, 4},
+      {"GBK: a lead byte before a space", "\xCD\xF5\x81 ", kGbk, kGbk, 2},
+      {"GB18030: FF is never a byte of it", "\xCD\xF5\xFF", kGb18030, kGb18030,
+       2},
+      {"auto: neither UTF-8 nor GB18030", "\xCD\xF5\xB6\xA1\xFF", kAuto,
+       kGb18030, 4},
+      {"GB18030: a lead byte cut at the end", "\xCD\xF5\xB6", kGb18030,
+       kGb18030, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DecodedText decoded = DecodeText(c.bytes, c.asked);
+    EXPECT_EQ(decoded.bad_byte, c.bad_byte);
+    EXPECT_EQ(decoded.encoding, c.used);
+    EXPECT_EQ(decoded.text, u"");
+  }
+}
+
+TEST(TextDecodingTest, EncodingNames) {
+  struct Case {
+    const char* name;
+    std::optional<TextEncoding> encoding;
+    const char* display;
+  } cases[] = {
+      {"auto", kAuto, "auto"},
+      {"utf-8", kUtf8, "UTF-8"},
+      {"utf-16le", kUtf16Le, "UTF-16LE"},
+      {"utf-16be", kUtf16Be, "UTF-16BE"},
+      {"gb18030", kGb18030, "GB18030"},
+      {"gbk", kGbk, "GBK"},
+      {"UTF-8", std::nullopt, ""},
+      {"utf8", std::nullopt, ""},
+      {"", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EncodingNamed(c.name), c.encoding);
+    if (c.encoding) EXPECT_STREQ(DisplayName(*c.encoding), c.display);
+  }
+}
+
+}  // namespace
+}  // namespace lorvane
