@@ -59,9 +59,15 @@ class LoadedWindow {
   std::unique_ptr<Form1> form_;
 };
 
-LoadedWindow& Window() {
-  static LoadedWindow window;
+// Made on first use, closed by main() while QApplication still exists.
+std::unique_ptr<LoadedWindow>& WindowHolder() {
+  static std::unique_ptr<LoadedWindow> window;
   return window;
+}
+
+LoadedWindow& Window() {
+  if (!WindowHolder()) WindowHolder() = std::make_unique<LoadedWindow>();
+  return *WindowHolder();
 }
 
 // A press of the button with separator item state.range(0) selected.
@@ -125,5 +131,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  lorvane::bench::WindowHolder().reset();
   return 0;
 }
