@@ -137,10 +137,9 @@ NameIndex NameIndex::Parse(const TableText& table) {
     // The first undecodable sequence, if it lies before this CR, lies in
     // this record.
     if (!table.invalid.empty() && table.invalid.front() < i) {
-      throw Failure::Conversion(
-          "record " + std::to_string(record_number) + ": " + Quoted(record) +
-          " holds bytes that are neither code page 936 nor GB18030 (shown "
-          "as U+FFFD)");
+      throw Failure::Conversion("record " + std::to_string(record_number) +
+                                ": bytes that are neither code page 936 nor "
+                                "a GB18030 four-byte sequence");
     }
     index.AddSlot(record, record_number);
     record.clear();

@@ -265,7 +265,9 @@ TEST_F(NameIndexFileTest, UndecodableBytesFailNamingTheRecord) {
     std::string record;  // how the message names the record
   } cases[] = {
       {"lead byte before a digit, in the value",
-       "\xB6\xA1\t3\r\n\xCD\xF5\t\x81\x305\r\n", "record 2"},
+       "\xB6\xA1\t3\r\n\xCD\xF5\t\x81"
+       "05\r\n",
+       "record 2"},
       {"four bytes beyond U+10FFFF", "\xFE\x39\xFE\x39\t3\r\n", "record 1"},
       {"in a record that is no character and value",
        "\xB6\xA1\t3\r\n\r\n\x81\x30\r\n", "record 3"},
