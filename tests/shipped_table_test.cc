@@ -70,6 +70,29 @@ TEST_F(ShippedTableTest, RecordsAreCrLfLinesWithoutByteOrderMark) {
   EXPECT_EQ(lines, static_cast<size_t>(table_->last_index()));
 }
 
+// The loader reads GB18030's four-byte form too; what code page 936 reads
+// must come out record for record as code page 936 reads it.
+TEST_F(ShippedTableTest, LoadsTheRecordsCodePage936Reads) {
+  std::ifstream in(LORVANE_SHIPPED_TABLE, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)),
+                          std::istreambuf_iterator<char>());
+  const std::u16string cp936_text = DecodeCp936(bytes);
+  // No code page 936 sequence decodes to U+FFFD: a table that shows one
+  // holds four-byte records, which code page 936 cannot read.
+  if (cp936_text.find(u'\uFFFD') != std::u16string::npos) {
+    GTEST_SKIP() << "the table holds four-byte records";
+  }
+  const NameIndex as_before = NameIndex::Parse(cp936_text);
+  ASSERT_EQ(table_->entries().size(), as_before.entries().size());
+  for (size_t k = 0; k < as_before.entries().size(); ++k) {
+    ASSERT_EQ(table_->entries()[k].IndexChar, as_before.entries()[k].IndexChar)
+        << "record " << k;
+    ASSERT_EQ(table_->entries()[k].OrderValue,
+              as_before.entries()[k].OrderValue)
+        << "record " << k;
+  }
+}
+
 TEST_F(ShippedTableTest, ListsEveryCharacterOfTheSetOnceWithUniqueValues) {
   const std::vector<NameIndexEntry>& slots = table_->entries();
   ASSERT_GT(slots.size(), 1u);
