@@ -1,10 +1,12 @@
 // The real window under Qt Test: start-up in a folder of its own with a small
 // character table (丁 3, 王 5, 李 12), the controls as laid out, requests
 // driven by clicks, and every message box recorded through the hook.
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +41,7 @@ class tst_Form1 : public QObject {
   void enterInTextAreaIsNewLineNotSort();
   void sortByClick_data();
   void sortByClick();
+  void pasteAndSortRareNames();
   void sortAnsweredWithMessage_data();
   void sortAnsweredWithMessage();
   void separatorChangeRendersAtOnce();
@@ -243,6 +246,30 @@ void tst_Form1::sortByClick() {
   TypeAndSort(input);
   QCOMPARE(Output(), output);
   QCOMPARE(Find<QPlainTextEdit>("Txt1")->toPlainText(), input.trimmed());
+  QVERIFY(messages_.empty());
+}
+
+// Names with characters beyond code page 936, pasted as they come from a web
+// page: Ext A, Ext B and beyond, a name dot and a no-break space. None of the
+// rare characters is in the test table (丁 3, 王 5, 李 12), so they sort
+// after the values below 10 and before 12, by code.
+void tst_Form1::pasteAndSortRareNames() {
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QGuiApplication::clipboard()->setText(
+      QString::fromUtf8("刘䶮\n赵孟𫖯\n王𬱖\n李𠀀明\n买买提・艾力\n王\u00A0"
+                        "伟"));
+  auto* input = Find<QPlainTextEdit>("Txt1");
+  input->setFocus();
+  QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(form_->GetInputText(), std::u16string(u"刘䶮\r\n赵孟𫖯\r\n王𬱖\r\n"
+                                                 u"李𠀀明\r\n买买提・艾力\r\n"
+                                                 u"王\u00A0伟"));
+  Find<QComboBox>("ComOrderKind")->setCurrentIndex(1);
+  QTest::mouseClick(Find<QPushButton>("cmdOrder"), Qt::LeftButton);
+  QCOMPARE(Output(),
+           QString::fromUtf8("王 伟\n王𬱖\n买买提·艾力\n刘䶮\n"
+                             "赵孟𫖯\n李𠀀明\n"));
   QVERIFY(messages_.empty());
 }
 
