@@ -81,8 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     NameIndex index = NameIndex::Parse(decoded);
     // A table that loads holds no undecodable sequence before its last CR.
-    FUZZ_CHECK(decoded.invalid.empty() ||
-               decoded.invalid.front() > text.rfind(u'\r'));
+    const size_t last_cr = text.rfind(u'\r');
+    FUZZ_CHECK(decoded.invalid.empty() || last_cr == std::u16string::npos ||
+               decoded.invalid.front() > last_cr);
     CheckTable(index, text);
   } catch (const Failure& failure) {
     FUZZ_CHECK(failure.kind() == Failure::Kind::kOverflow ||
