@@ -41,14 +41,17 @@ class NameIndex {
   // else nullopt. Slot 0 is never searched. A lone surrogate is a character
   // of its own, and so is any other single code unit.
   std::optional<int16_t> FindOrderValue(char32_t c) const {
-    if (c < 0x10000) {
-      int32_t value = first_value_[c];
-      if (value == kNotListed) return std::nullopt;
-      return static_cast<int16_t>(value);
-    }
+    if (c < 0x10000) return FindUnitValue(static_cast<char16_t>(c));
     auto it = supplementary_.find(c);
     if (it == supplementary_.end()) return std::nullopt;
     return it->second;
+  }
+  // FindOrderValue for a single code unit, a BMP character or a lone
+  // surrogate.
+  std::optional<int16_t> FindUnitValue(char16_t unit) const {
+    int32_t value = first_value_[unit];
+    if (value == kNotListed) return std::nullopt;
+    return static_cast<int16_t>(value);
   }
 
   // Slot k belongs to the k-th record; slot 0 is always empty.

@@ -50,11 +50,8 @@ constexpr uint32_t LowSurrogateCode(char16_t unit) {
 static_assert(LowSurrogateCode(0xDFFF) < (1u << kCodeBits));
 static_assert(LowSurrogateCode(0xDC00) > ValueCode(32767));
 
-// The number of characters of `name`: a surrogate pair counts once, a lone
-// surrogate once.
-size_t CharacterCount(std::u16string_view name);
-
-// Appends the codes of `clean_name`'s key, without trailing "00000"s.
+// Appends the codes of `clean_name`'s key, without trailing "00000"s. A
+// surrogate pair is one character; a lone surrogate is one too.
 void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
                     int16_t order_kind, std::vector<uint32_t>& codes);
 

@@ -256,15 +256,16 @@ void tst_Form1::sortByClick() {
 void tst_Form1::pasteAndSortRareNames() {
   form_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  QGuiApplication::clipboard()->setText(
-      QString::fromUtf8("刘䶮\n赵孟𫖯\n王𬱖\n李𠀀明\n买买提・艾力\n王\u00A0"
-                        "伟"));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(
+      "刘䶮\n赵孟𫖯\n王𬱖\n李𠀀明\n买买提・艾力\n王\u00A0"
+      "伟"));
   auto* input = Find<QPlainTextEdit>("Txt1");
   input->setFocus();
   QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(form_->GetInputText(), std::u16string(u"刘䶮\r\n赵孟𫖯\r\n王𬱖\r\n"
-                                                 u"李𠀀明\r\n买买提・艾力\r\n"
-                                                 u"王\u00A0伟"));
+  QCOMPARE(form_->GetInputText(),
+           std::u16string(u"刘䶮\r\n赵孟𫖯\r\n王𬱖\r\n"
+                          u"李𠀀明\r\n买买提・艾力\r\n"
+                          u"王\u00A0伟"));
   Find<QComboBox>("ComOrderKind")->setCurrentIndex(1);
   QTest::mouseClick(Find<QPushButton>("cmdOrder"), Qt::LeftButton);
   QCOMPARE(Output(),
