@@ -5,49 +5,61 @@
 namespace lorvane {
 namespace {
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
+bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 
 }  // namespace
 
 std::u16string ExtractNamesFrom(std::u16string_view text) {
-  std::u16string result;
-  result.reserve(text.size() + 2);
+  // Every unit gives at most two (a separator after a name gives CR LF), so
+  // the result is written into room made once.
+  std::u16string result(2 * text.size(), u'\0');
+  char16_t* out = result.data();
   bool in_name = false;  // the last character belonged to a name
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t unit = text[i];
-    NameClass name_class;
-    size_t units = 1;
-    if (IsHighSurrogate(unit) && i + 1 < text.size() &&
-        IsLowSurrogate(text[i + 1])) {
+  const char16_t* const end = text.data() + text.size();
+  for (const char16_t* p = text.data(); p != end; ++p) {
+    const char16_t unit = *p;
+    // A lone surrogate is a separator in the unit classes, so the common
+    // case, a unit kept as it is, needs one look-up.
+    NameClass name_class = ClassOfUnit(unit);
+    if (name_class == NameClass::kKept) {
+      *out++ = unit;
+      in_name = true;
+      continue;
+    }
+    if (IsHighSurrogate(unit) && p + 1 != end && IsLowSurrogate(p[1])) {
       // A character beyond the BMP is taken or dropped whole.
       const char32_t c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) +
-                         (char32_t{text[i + 1]} - 0xDC00);
+                         (char32_t{p[1]} - 0xDC00);
       name_class = ClassOfSupplementary(c);
-      units = 2;
-    } else {
-      name_class = ClassOfUnit(unit);
+      if (name_class == NameClass::kKept) {
+        *out++ = p[0];
+        *out++ = p[1];
+      }
+      ++p;
     }
     switch (name_class) {
       case NameClass::kKept:
-        result.append(text.substr(i, units));
         in_name = true;
         break;
       case NameClass::kNameDot:
-        result.push_back(kNameDot);
+        *out++ = kNameDot;
         in_name = true;
         break;
       case NameClass::kSpace:
-        result.push_back(u' ');
+        *out++ = u' ';
         in_name = true;
         break;
       case NameClass::kSeparator:
-        if (in_name) result.append(u"\r\n");
+        if (in_name) {
+          *out++ = u'\r';
+          *out++ = u'\n';
+        }
         in_name = false;
         break;
     }
-    i += units - 1;
   }
+  result.resize(static_cast<size_t>(out - result.data()));
   return result;
 }
 
