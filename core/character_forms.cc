@@ -5,6 +5,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <memory>
@@ -42,18 +43,25 @@ std::vector<UChar32> DecodeEach(const char* converter_name,
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UConverter, ConverterCloser> converter(
       ucnv_open(converter_name, &status));
+  std::vector<UChar> text(bytes.size());  // never more units than bytes
+  int32_t length = 0;
+  if (U_SUCCESS(status)) {
+    length = ucnv_toUChars(converter.get(), text.data(),
+                           static_cast<int32_t>(text.size()), bytes.data(),
+                           static_cast<int32_t>(bytes.size()), &status);
+  }
   if (U_FAILURE(status)) {
-    throw Failure::ReadFailure(std::string("cannot open the ") +
+    throw Failure::ReadFailure(std::string("cannot decode with the ") +
                                converter_name +
                                " converter: " + u_errorName(status));
   }
-  icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()),
-                          converter.get(), status);
   std::vector<UChar32> decoded;
+  decoded.reserve(bytes.size() / 3);
   UChar32 single = -1;
   int count = 0;
-  for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
-    const UChar32 c = text.char32At(i);
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U16_NEXT(text.data(), i, length, c);
     if (c == u'\n') {
       decoded.push_back(count == 1 ? single : -1);
       single = -1;
