@@ -59,8 +59,10 @@ std::optional<int16_t> FindExactly(const std::vector<NameIndexEntry>& slots,
                                    char32_t c) {
   const std::u16string wanted = Units(c);
   const std::u16string other = Units(OtherForm(c));
+  const bool two_forms = other != wanted;
   for (size_t k = 1; k < slots.size(); ++k) {
-    if (slots[k].IndexChar == wanted || slots[k].IndexChar == other) {
+    if (slots[k].IndexChar == wanted ||
+        (two_forms && slots[k].IndexChar == other)) {
       return slots[k].OrderValue;
     }
   }
