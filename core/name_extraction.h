@@ -1,6 +1,8 @@
-// Finding names in free text. Every code unit that code page 936 encodes in
-// two bytes belongs to a name, and so do spaces and ASCII parentheses; any
-// other unit ends the current name.
+// Finding names in free text. A character belongs to a name when code page
+// 936 encodes it in two bytes, when it is a Han ideograph (of any block, also
+// beyond the BMP), a space of any width or a name dot, or an ASCII
+// parenthesis (core/name_characters.h); any other character ends the current
+// name. A character beyond the BMP is never split.
 #ifndef LORVANE_CORE_NAME_EXTRACTION_H_
 #define LORVANE_CORE_NAME_EXTRACTION_H_
 
@@ -10,9 +12,11 @@
 
 namespace lorvane {
 
-// The names of `text` in order, joined by CR LF. An ideographic space
-// (U+3000) becomes U+0020 first. The result ends with CR LF exactly when the
-// last name was ended by a separating unit; it is empty when no name is found.
+// The names of `text` in order, joined by CR LF. Every space (the
+// ideographic space U+3000, the no-break space, …) is written as U+0020 and
+// every name dot (•, ・, ‧, …) as "·" U+00B7; other characters as they are. The
+// result ends with CR LF exactly when the last name was ended by a separating
+// unit; it is empty when no name is found.
 std::u16string ExtractNamesFrom(std::u16string_view text);
 
 // Cuts `text` at every CR LF. Empty text gives no pieces; otherwise there is

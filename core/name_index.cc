@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/character_forms.h"
 #include "core/cp936.h"
 #include "core/display_text.h"
 #include "core/failure.h"
@@ -56,6 +57,18 @@ std::string RecordZh(int32_t record_number) {
   return "第 " + std::to_string(record_number) + " 条记录";
 }
 
+// The one character `text` holds: a single unit (a lone surrogate
+// included) or a surrogate pair; nullopt for anything else.
+std::optional<char32_t> SingleCharacter(std::u16string_view text) {
+  if (text.size() == 1) return text[0];
+  if (text.size() == 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF &&
+      text[1] >= 0xDC00 && text[1] <= 0xDFFF) {
+    return 0x10000 + ((char32_t{text[0]} - 0xD800) << 10) +
+           (char32_t{text[1]} - 0xDC00);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 NameIndex::NameIndex() : slots_(1), first_value_(65536, kNotListed) {}
@@ -97,30 +110,66 @@ void NameIndex::AddSlot(std::u16string_view record, int32_t record_number) {
   NameIndexEntry& slot = slots_.back();
   slot.IndexChar.assign(character);
   slot.OrderValue = value;
-  if (character.size() == 1 && first_value_[character[0]] == kNotListed) {
-    first_value_[character[0]] = value;
+  if (std::optional<char32_t> c = SingleCharacter(character)) {
+    Register(*c, value);
+    Register(TwinForm(*c), value);
+  }
+}
+
+void NameIndex::Register(char32_t c, int16_t value) {
+  if (c < 0x10000) {
+    if (first_value_[c] == kNotListed) first_value_[c] = value;
+  } else {
+    supplementary_.emplace(c, value);  // keeps an earlier answer
+  }
+}
+
+void NameIndex::AddCompatibilityIdeographs() {
+  for (const auto& [compatibility, canonical] : CompatibilityIdeographs()) {
+    if (FindOrderValue(compatibility)) continue;
+    if (std::optional<int16_t> value = FindOrderValue(canonical)) {
+      Register(compatibility, *value);
+    }
   }
 }
 
 NameIndex NameIndex::Parse(std::u16string_view text) {
+  return Parse(TableText{std::u16string(text), {}});
+}
+
+NameIndex NameIndex::Parse(const TableText& table) {
   NameIndex index;
   std::u16string record;
   int32_t record_number = 0;
-  for (char16_t c : text) {
+  for (size_t i = 0; i < table.text.size(); ++i) {
+    const char16_t c = table.text[i];
     if (c == u'\n') continue;  // an LF never counts, wherever it stands
-    if (c == u'\r') {
-      index.AddSlot(record, ++record_number);
-      record.clear();
-    } else {
+    if (c != u'\r') {
       record.push_back(c);
+      continue;
     }
+    ++record_number;
+    // The first undecodable sequence, if it lies before this CR, lies in
+    // this record.
+    if (!table.invalid.empty() && table.invalid.front() < i) {
+      throw Failure::Conversion(
+          "record " + std::to_string(record_number) +
+              ": bytes that are neither code page 936 nor a GB18030 "
+              "four-byte sequence",
+          RecordZh(record_number) +
+              "含有既不是代码页 936（GBK）也不是 GB18030 四字节编码的字节。");
+    }
+    index.AddSlot(record, record_number);
+    record.clear();
   }
-  return index;  // text after the last CR is not a record
+  // Text after the last CR is not a record, whatever bytes it holds.
+  index.AddCompatibilityIdeographs();
+  return index;
 }
 
 bool NameIndex::HasUsableRecord() const {
   for (size_t k = 1; k < slots_.size(); ++k) {
-    if (slots_[k].IndexChar.size() == 1) return true;
+    if (SingleCharacter(slots_[k].IndexChar)) return true;
   }
   return false;
 }
@@ -162,7 +211,7 @@ NameIndex LoadNameIndexFile(const std::filesystem::path& file) {
   }
   NameIndex index;
   try {
-    index = NameIndex::Parse(DecodeCp936(bytes));
+    index = NameIndex::Parse(DecodeTableText(bytes));
   } catch (const Failure& failure) {
     throw failure.WithContext(where, in_file);
   }

@@ -1,10 +1,15 @@
 // The character order table: one slot per record of Data/NameIndex1.txt,
 // pairing a character with its place in stroke order.
 //
-// File format: code page 936 text; each CR ends a record and every LF is
-// dropped; a record with exactly one TAB holds the character and its 16-bit
-// value; any other record keeps an empty slot. Text after the last CR is
-// ignored.
+// File format: code page 936 text, characters it lacks in GB18030's
+// four-byte form; each CR ends a record and every LF is dropped; a record
+// with exactly one TAB holds the character and its 16-bit value; any other
+// record keeps an empty slot. Text after the last CR is ignored.
+//
+// A character is looked up whole, a character beyond the BMP as one. The
+// private-use and the standard form of a character (core/character_forms.h)
+// are one character for the look-up, and a compatibility ideograph that no
+// slot lists takes the value of its canonical equivalent.
 #ifndef LORVANE_CORE_NAME_INDEX_H_
 #define LORVANE_CORE_NAME_INDEX_H_
 
@@ -13,7 +18,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "core/cp936.h"
 
 namespace lorvane {
 
@@ -27,9 +35,20 @@ class NameIndex {
   // A table with only the empty slot 0.
   NameIndex();
 
-  // The answer of the first slot from 1 upward whose IndexChar is exactly
-  // `unit`; nullopt when no slot matches. Slot 0 is never searched.
-  std::optional<int16_t> FindOrderValue(char16_t unit) const {
+  // The answer of the first slot from 1 upward whose IndexChar is the one
+  // character `c` or its other form (TwinForm); when no slot matches and `c`
+  // is a compatibility ideograph, the answer for its canonical equivalent;
+  // else nullopt. Slot 0 is never searched. A lone surrogate is a character
+  // of its own, and so is any other single code unit.
+  std::optional<int16_t> FindOrderValue(char32_t c) const {
+    if (c < 0x10000) return FindUnitValue(static_cast<char16_t>(c));
+    auto it = supplementary_.find(c);
+    if (it == supplementary_.end()) return std::nullopt;
+    return it->second;
+  }
+  // FindOrderValue for a single code unit, a BMP character or a lone
+  // surrogate.
+  std::optional<int16_t> FindUnitValue(char16_t unit) const {
     int32_t value = first_value_[unit];
     if (value == kNotListed) return std::nullopt;
     return static_cast<int16_t>(value);
@@ -40,8 +59,8 @@ class NameIndex {
   // The last slot index, which equals the number of records.
   int16_t last_index() const { return static_cast<int16_t>(slots_.size() - 1); }
 
-  // True when some slot holds exactly one character, so that a look-up can
-  // find it.
+  // True when some slot holds exactly one character (a BMP unit or a
+  // surrogate pair), so that a look-up can find it.
   bool HasUsableRecord() const;
 
   // Builds the table from decoded text. Throws an overflow failure at a
@@ -49,16 +68,26 @@ class NameIndex {
   // failure for a value that does not read as a number; the message names
   // the record.
   static NameIndex Parse(std::u16string_view text);
+  // The same for a decoded table file; a record that holds a sequence the
+  // decoder could not read is a conversion failure naming the record.
+  static NameIndex Parse(const TableText& table);
 
  private:
   static constexpr int32_t kNotListed = INT32_MIN;
 
   void AddSlot(std::u16string_view record, int32_t record_number);
+  // Makes `value` the answer for `c` unless an earlier slot answers already.
+  void Register(char32_t c, int16_t value);
+  // Gives compatibility ideographs without a slot of their own the value of
+  // their canonical equivalent; run once every slot is in.
+  void AddCompatibilityIdeographs();
 
   std::vector<NameIndexEntry> slots_;
-  // Value of the first slot listing each single code unit, built as the
-  // slots are filled, so a look-up costs one array access.
+  // Value of the first slot listing each BMP character (or unit), built as
+  // the slots are filled, so a look-up costs one array access; characters
+  // beyond the BMP are few and kept aside.
   std::vector<int32_t> first_value_;
+  std::unordered_map<char32_t, int16_t> supplementary_;
 };
 
 // Reads the table file whole and parses it. Throws: file not found (missing,

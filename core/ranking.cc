@@ -62,10 +62,14 @@ struct RankRecord {
   uint32_t entry;
 };
 
+// Codes take kCodeBits bits each in a head, or kNarrowCodeBits when no key
+// of the list holds an unlisted pair, which keeps the radix sort's digits
+// those of a list of BMP names.
+template <int kBits>
 uint64_t PackCodes(std::span<const uint32_t> codes, size_t first) {
   uint64_t word = 0;
   for (size_t i = first; i < first + kCodesPerWord; ++i) {
-    word = (word << kCodeBits) | (i < codes.size() ? codes[i] : kFillerCode);
+    word = (word << kBits) | (i < codes.size() ? codes[i] : kFillerCode);
   }
   return word;
 }
@@ -92,10 +96,11 @@ int Compare(const RankRecord& a, const RankRecord& b, const KeyCodes& keys) {
 // which matters at tens of thousands of names. All digit counts are taken in
 // one read of the records; digits on which every record agrees (the high
 // digits of short names, mostly) cost no pass.
+template <int kBits>
 void SortByHeads(std::vector<RankRecord>& records) {
   constexpr int kDigitBits = 11;
   constexpr size_t kRadix = size_t{1} << kDigitBits;
-  constexpr int kHeadBits = kCodesPerWord * kCodeBits;
+  constexpr int kHeadBits = kCodesPerWord * kBits;
   constexpr int kDigitsPerWord = (kHeadBits + kDigitBits - 1) / kDigitBits;
   constexpr int kDigits = 2 * kDigitsPerWord;
   // Digit d, least significant first: the second word's digits, then the
@@ -126,9 +131,10 @@ void SortByHeads(std::vector<RankRecord>& records) {
 
 // Orders the records completely: by head, then, within a run of equal
 // heads, by the codes past the head.
+template <int kBits>
 void SortRecords(std::vector<RankRecord>& records, const KeyCodes& keys) {
   if (records.empty()) return;
-  SortByHeads(records);
+  SortByHeads<kBits>(records);
   auto run_start = records.begin();
   for (auto it = records.begin(); it != records.end(); ++it) {
     if (std::next(it) == records.end() || std::next(it)->head != it->head) {
@@ -171,9 +177,10 @@ void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
   KeyCodes keys;
   keys.codes.reserve(total_length);
   keys.starts.reserve(people.size() + 1);
+  bool wide = false;  // some code needs more than kNarrowCodeBits
   for (const PersonEntry& entry : people) {
     keys.starts.push_back(static_cast<uint32_t>(keys.codes.size()));
-    AppendKeyCodes(entry.CleanName, index, order_kind, keys.codes);
+    wide |= AppendKeyCodes(entry.CleanName, index, order_kind, keys.codes);
   }
   keys.starts.push_back(static_cast<uint32_t>(keys.codes.size()));
 
@@ -182,9 +189,18 @@ void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
   std::vector<RankRecord> records(people.size());
   for (uint32_t i = 0; i < records.size(); ++i) {
     std::span<const uint32_t> codes = keys.Of(i);
-    records[i] = {{PackCodes(codes, 0), PackCodes(codes, kCodesPerWord)}, i};
+    records[i] = {
+        wide ? std::array{PackCodes<kCodeBits>(codes, 0),
+                          PackCodes<kCodeBits>(codes, kCodesPerWord)}
+             : std::array{PackCodes<kNarrowCodeBits>(codes, 0),
+                          PackCodes<kNarrowCodeBits>(codes, kCodesPerWord)},
+        i};
   }
-  SortRecords(records, keys);
+  if (wide) {
+    SortRecords<kCodeBits>(records, keys);
+  } else {
+    SortRecords<kNarrowCodeBits>(records, keys);
+  }
   size_t run_start = 0;
   for (size_t i = 0; i < records.size(); ++i) {
     if (i > 0 && Compare(records[i - 1], records[i], keys) != 0) run_start = i;

@@ -3,18 +3,49 @@
 #include "core/order_kind.h"
 
 namespace lorvane {
+namespace {
 
-void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
+bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
+bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
+
+}  // namespace
+
+bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
                     int16_t order_kind, std::vector<uint32_t>& codes) {
-  for (size_t k = 0; k < clean_name.size(); ++k) {
-    std::optional<int16_t> value = index.FindOrderValue(clean_name[k]);
-    codes.push_back(value ? ValueCode(*value) : UnlistedCode(clean_name[k]));
-    if (k == 0 && order_kind == kSurnameKind) {
-      codes.push_back(ValueCode(static_cast<int16_t>(clean_name.size())));
+  bool low_surrogate = false;
+  // The length segment follows the first character's codes; it is filled
+  // in once the characters are counted.
+  size_t length_code = 0;
+  int16_t characters = 0;
+  const char16_t* const end = clean_name.data() + clean_name.size();
+  for (const char16_t* p = clean_name.data(); p != end; ++characters) {
+    const char16_t unit = *p++;
+    if (IsHighSurrogate(unit) && p != end && IsLowSurrogate(*p)) {
+      const char16_t low = *p++;
+      const char32_t c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) +
+                         (char32_t{low} - 0xDC00);
+      if (std::optional<int16_t> value = index.FindOrderValue(c)) {
+        codes.push_back(ValueCode(*value));
+      } else {
+        codes.push_back(UnlistedCode(unit));
+        codes.push_back(LowSurrogateCode(low));
+        low_surrogate = true;
+      }
+    } else {
+      std::optional<int16_t> value = index.FindUnitValue(unit);
+      codes.push_back(value ? ValueCode(*value) : UnlistedCode(unit));
+    }
+    if (characters == 0 && order_kind == kSurnameKind) {
+      length_code = codes.size();
+      codes.push_back(0);
     }
   }
   // An empty name still has its length segment, "00000", which is the
   // filler code: nothing needs appending.
+  if (characters > 0 && order_kind == kSurnameKind) {
+    codes[length_code] = ValueCode(characters);
+  }
+  return low_surrogate;
 }
 
 }  // namespace lorvane

@@ -28,6 +28,12 @@ def table_seeds():
         "out_of_range": gbk("丁\t32768\r\n"),
         # One record short of the limit, so that one more CR passes it.
         "record_limit": gbk("丁\t3") + b"\r" * 32767,
+        # Four-byte GB18030 records (𫖯, 𠀀, 㐀), 䶮 in its FE9F form, a
+        # compatibility ideograph beside its canonical, and a lead byte
+        # before a digit that starts no four-byte sequence.
+        "four_byte": (ROOT / "tests" / "fixtures" / "four_byte_table.txt").read_bytes(),
+        "forms": "豈\t7\r\n\uf901\t8\r\n\ue863\t9\r\n".encode("gb18030")
+        + b"\x81\x30\t1\r\n",
     }
 
 
@@ -47,6 +53,8 @@ def sort_request_seeds():
         "separators": sort_request(0x08, "张三\t李四,王五\u3000赵六，钱七、孙八;周九1吴十"),
         "no_names": sort_request(0x20, "12,34\r\n\r\n"),
         "lone_surrogates": sort_request(0x05, "\ud800王\udfff丁\udc00）负末顶零"),
+        "rare_names": sort_request(0x01, "刘䶮\r\n赵孟𫖯\r\n李𠀀明\r\n刘\ue863\r\n"
+                                   "王\u00a0伟\r\n买买提\u2022吐尔逊\r\n𫖯𫖯\r\n𫖯丁丁\ud86d"),
         "many_names": sort_request(0xA1, "王,", repeat=32767, start=0, span=1),
         "long_name": sort_request(0xA2, "王", repeat=39999),
         "late_full_width_bracket": sort_request(0xA0, "王丁(李（", repeat=39995, start=3, span=0),

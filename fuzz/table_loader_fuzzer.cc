@@ -1,19 +1,22 @@
 // Fuzzes the character table loader: any bytes of a table file either give a
 // table or a typed failure (overflow or conversion), never a crash. A table
-// that loads must hold one slot per CR and answer look-ups from the first
-// slot that lists a character.
+// that loads must hold one slot per CR and answer every character of its
+// text as the plain reading does (the first slot that lists it in either
+// form, else a compatibility ideograph's canonical equivalent).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "core/character_forms.h"
 #include "core/cp936.h"
 #include "core/failure.h"
 #include "core/limits.h"
 #include "core/name_index.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/reference/reference_sorter.h"
 
 namespace {
 
@@ -29,22 +32,29 @@ void CheckTable(const NameIndex& index, std::u16string_view text) {
   FUZZ_CHECK(index.entries()[0].IndexChar.empty() &&
              index.entries()[0].OrderValue == 0);
 
-  // The first slot that lists a single unit decides its value.
-  std::unordered_map<char16_t, int16_t> first;
   for (size_t k = 1; k < index.entries().size(); ++k) {
     const lorvane::NameIndexEntry& slot = index.entries()[k];
     FUZZ_CHECK(slot.IndexChar.find(u'\t') == std::u16string::npos);
     FUZZ_CHECK(slot.IndexChar.find(u'\r') == std::u16string::npos);
     FUZZ_CHECK(slot.IndexChar.find(u'\n') == std::u16string::npos);
-    if (slot.IndexChar.size() == 1)
-      first.emplace(slot.IndexChar[0], slot.OrderValue);
   }
-  for (const auto& [unit, value] : first)
-    FUZZ_CHECK(index.FindOrderValue(unit) == value);
-  // Every other unit of the text is not listed.
-  for (char16_t unit : text) {
-    if (!first.contains(unit))
-      FUZZ_CHECK(!index.FindOrderValue(unit).has_value());
+  // Every character of the text, each unit of a pair alone too, and the
+  // other form of each, is answered as the plain reading answers it.
+  std::set<char32_t> asked;
+  for (const std::u16string& character : lorvane::reference::Characters(text)) {
+    char32_t c = character[0];
+    if (character.size() == 2) {
+      c = 0x10000 + ((char32_t{character[0]} - 0xD800) << 10) +
+          (char32_t{character[1]} - 0xDC00);
+      asked.insert(character[1]);
+    }
+    asked.insert(character[0]);
+    asked.insert(c);
+    asked.insert(lorvane::TwinForm(c));
+  }
+  for (char32_t c : asked) {
+    FUZZ_CHECK(index.FindOrderValue(c) ==
+               lorvane::reference::FindOrderValue(index.entries(), c));
   }
 }
 
@@ -52,16 +62,28 @@ void CheckTable(const NameIndex& index, std::u16string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::u16string text = lorvane::DecodeCp936(bytes);
+  const lorvane::TableText decoded = lorvane::DecodeTableText(bytes);
+  const std::u16string& text = decoded.text;
 
   // Decoding never makes more units than bytes, and a CR byte always stays a
   // CR, whatever invalid bytes stand before it, so no record end is lost.
   FUZZ_CHECK(text.size() <= size);
   FUZZ_CHECK(std::count(text.begin(), text.end(), u'\r') ==
              std::count(bytes.begin(), bytes.end(), '\r'));
+  // Every undecodable sequence shows as U+FFFD, and without one the text is
+  // what code page 936 reads, where code page 936 reads it all.
+  for (size_t offset : decoded.invalid) FUZZ_CHECK(text[offset] == u'\uFFFD');
+  const std::u16string cp936 = lorvane::DecodeCp936(bytes);
+  if (cp936.find(u'\uFFFD') == std::u16string::npos) {
+    FUZZ_CHECK(text == cp936 && decoded.invalid.empty());
+  }
 
   try {
-    NameIndex index = NameIndex::Parse(text);
+    NameIndex index = NameIndex::Parse(decoded);
+    // A table that loads holds no undecodable sequence before its last CR.
+    const size_t last_cr = text.rfind(u'\r');
+    FUZZ_CHECK(decoded.invalid.empty() || last_cr == std::u16string::npos ||
+               decoded.invalid.front() > last_cr);
     CheckTable(index, text);
   } catch (const Failure& failure) {
     FUZZ_CHECK(failure.kind() == Failure::Kind::kOverflow ||

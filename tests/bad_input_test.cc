@@ -170,17 +170,21 @@ TEST_F(BadInputTest, BadTables) {
       {"empty table", "", 2, "", "empty table file",
        "the file holds no bytes at all; a character table holds one line per "
        "character"},
-      // EF BB BF decode as code page 936 characters and join the first
-      // record, so 丁 is not listed and sorts after 王 (5), before 李 (12).
-      {"starts with a byte-order mark", "\xEF\xBB\xBF" + kTable, 0,
-       "王\n丁\n李\n", "", ""},
+      // EF BB BF are no character and value: the first record fails.
+      {"starts with a byte-order mark", "\xEF\xBB\xBF" + kTable, 2, "",
+       "conversion failure",
+       "record 1: bytes that are neither code page 936 nor a GB18030 "
+       "four-byte sequence"},
       // Tables that parse without a failure but list no character at all
       // would sort every name by code: they are refused.
       {"LF line ends only: no records",
        kDing + "\t3\n" + kWang + "\t5\n" + kLi + "\t12\n", 2, "",
        "not a character table", kNotATable},
+      // UTF-8 bytes of Chinese characters are no code page 936 text.
       {"saved as UTF-8", "丁\t3\r\n王\t5\r\n李\t12\r\n", 2, "",
-       "not a character table", kNotATable},
+       "conversion failure",
+       "record 1: bytes that are neither code page 936 nor a GB18030 "
+       "four-byte sequence"},
       {"a web page in its place",
        "<!DOCTYPE html>\r\n<html><body>404 Not Found</body></html>\r\n", 2, "",
        "not a character table", kNotATable},
@@ -201,10 +205,23 @@ TEST_F(BadInputTest, BadTables) {
       {"value abc", kDing + "\t3\r\n" + kWang + "\tabc\r\n", 2, "",
        "conversion failure", "record 2: value \"abc\" is not a number"},
       // A lead byte without its second byte, before a TAB, a CR and at the
-      // very end: no failure, and no record end is swallowed.
-      {"bytes that are not code page 936",
-       "\x81\t1\r\n\x81\r\n" + kTable + "\x81\x7F\t2\r\n\xB6", 0, kSorted, "",
-       ""},
+      // very end: the record that holds it fails, and no record end is
+      // swallowed; after the last CR it is no record and no failure.
+      {"a lead byte before a TAB", "\x81\t1\r\n" + kTable, 2, "",
+       "conversion failure",
+       "record 1: bytes that are neither code page 936 nor a GB18030 "
+       "four-byte sequence"},
+      {"a lead byte before a CR", kTable + "\x81\r\n", 2, "",
+       "conversion failure",
+       "record 5: bytes that are neither code page 936 nor a GB18030 "
+       "four-byte sequence"},
+      {"a lead byte before 7F", kTable + "\x81\x7F\t2\r\n", 2, "",
+       "conversion failure",
+       "record 5: bytes that are neither code page 936 nor a GB18030 "
+       "four-byte sequence"},
+      {"a lead byte at the very end", kTable + "\xB6", 0, kSorted, "", ""},
+      {"a record in GB18030's four-byte form",
+       kTable + "\x98\x38\xF5\x37\t4\r\n", 0, kSorted, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

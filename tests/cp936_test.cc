@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <string>
+#include <vector>
 
 namespace lorvane {
 namespace {
@@ -80,6 +81,74 @@ TEST(Cp936Test, DecodesInOnePieceWithoutFailing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(DecodeCp936(c.bytes), c.text);
+  }
+}
+
+// Offsets of every U+FFFD in `text`.
+std::vector<size_t> ReplacementOffsets(const std::u16string& text) {
+  std::vector<size_t> offsets;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\uFFFD') offsets.push_back(i);
+  }
+  return offsets;
+}
+
+// A table that code page 936 reads must read the same: every single byte and
+// every pair of bytes (a lead byte before any byte, with a CR or an ASCII
+// letter after it) decodes as code page 936 decodes it, and exactly its
+// U+FFFD are reported as undecodable.
+TEST(TableTextTest, EveryCodePage936SequenceDecodesAsBefore) {
+  for (int first = 0; first <= 0xFF; ++first) {
+    for (int second = -1; second <= 0xFF; ++second) {
+      for (const char* after : {"\r", "A"}) {
+        std::string bytes(1, static_cast<char>(first));
+        if (second >= 0) bytes += static_cast<char>(second);
+        bytes += after;
+        const std::u16string expected = DecodeCp936(bytes);
+        const TableText decoded = DecodeTableText(bytes);
+        ASSERT_EQ(decoded.text, expected)
+            << std::hex << first << " " << second << " " << after;
+        ASSERT_EQ(decoded.invalid, ReplacementOffsets(expected))
+            << std::hex << first << " " << second << " " << after;
+      }
+      if (first < 0x81 || first > 0xFE) break;  // pairs only after a lead
+    }
+  }
+}
+
+TEST(TableTextTest, FourByteSequencesAndWhatIsNeither) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::u16string text;
+    std::vector<size_t> invalid;
+  } cases[] = {
+      {"Ext B 𫖯 U+2B5AF", "\x98\x38\xF5\x37\t1\r\n", u"𫖯\t1\r\n", {}},
+      {"Ext B 𠀀 U+20000", "\x95\x32\x82\x36", u"𠀀", {}},
+      {"Ext A 㐀 U+3400 in the BMP", "\x81\x39\xEE\x39", u"\u3400", {}},
+      {"URO U+9FA6", "\x82\x35\x8F\x33", u"\u9FA6", {}},
+      {"Ext H U+31350", "\x9A\x37\xF8\x36", u"\U00031350", {}},
+      {"no-break space", "\x81\x30\x84\x32", u"\u00A0", {}},
+      {"U+FFFD written out is no error", "\x84\x31\xA4\x37", u"\uFFFD", {}},
+      {"between two-byte codes",
+       "\xB6\xA1\x98\x38\xF5\x37\xCD\xF5",
+       u"丁𫖯王",
+       {}},
+      {"䶮 as FE9F stays the code page 936 form", "\xFE\x9F", u"\uE863", {}},
+      {"0x80 stays the euro sign", "\x80", u"\u20AC", {}},
+      {"beyond U+10FFFF", "\xFE\x39\xFE\x39", u"\uFFFD", {0}},
+      {"cut short before a CR", "\x98\x38\xF5\r", u"\uFFFD8\uFFFD\r", {0, 2}},
+      {"third byte not a lead byte", "\x81\x30\x20\x30", u"\uFFFD0 0", {0}},
+      {"a byte-order mark is neither",
+       "\xEF\xBB\xBF\xB6\xA1\t1\r\n",
+       u"锘\u6177\uFFFD\t1\r\n",
+       {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const TableText decoded = DecodeTableText(c.bytes);
+    EXPECT_EQ(decoded.text, c.text);
+    EXPECT_EQ(decoded.invalid, c.invalid);
   }
 }
 

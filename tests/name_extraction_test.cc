@@ -33,10 +33,68 @@ TEST(ExtractNamesTest, FindsNamesInFreeText) {
        u"张三\r\n   \r\n李四"},
       {"two words give a single space", u"Tom Lee", u" \r\n"},
       {"letters only", u"Tom", u""},
-      {"no-break space separates", u"张三\u00A0李四", u"张三\r\n李四"},
-      {"surrogate pair separates", u"张三\U00020000李四", u"张三\r\n李四"},
+      {"no-break space becomes a space", u"王\u00A0伟", u"王 伟"},
+      {"emoji separates", u"张三\U0001F600李四", u"张三\r\n李四"},
+      {"character beyond the BMP joins", u"李\U00020000明", u"李\U00020000明"},
       {"user-defined area is a name", u"\uE000", u"\uE000"},
       {"empty", u"", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ExtractNamesFrom(c.text), c.names);
+  }
+}
+
+// Rare characters and the marks that names written elsewhere carry.
+TEST(ExtractNamesTest, KeepsEveryHanCharacterAndNameDotWhole) {
+  struct Case {
+    const char* label;
+    std::u16string text;
+    std::u16string names;
+  } cases[] = {
+      {"Ext A", u"刘䶮", u"刘䶮"},
+      {"Ext B beyond the BMP", u"赵孟𫖯", u"赵孟𫖯"},
+      {"Ext A and Ext B mixed", u"䶮𫖯,𠀀", u"䶮𫖯\r\n𠀀"},
+      {"URO beyond code page 936", u"王\u9FA6\u9FFF", u"王\u9FA6\u9FFF"},
+      {"Ext H, the newest block", u"王\U00031350", u"王\U00031350"},
+      {"compatibility ideograph outside code page 936", u"王\uF900",
+       u"王\uF900"},
+      {"compatibility supplement", u"王\U0002F800", u"王\U0002F800"},
+      {"private-use form of 䶮 as typed", u"刘\uE863", u"刘\uE863"},
+      {"bullet", u"买买提\u2022吐尔逊", u"买买提·吐尔逊"},
+      {"katakana middle dot", u"买买提\u30FB艾力", u"买买提·艾力"},
+      {"hyphenation point", u"阿沛\u2027阿旺晋美", u"阿沛·阿旺晋美"},
+      {"halfwidth katakana middle dot", u"甲\uFF65乙", u"甲·乙"},
+      {"bullet operator", u"甲\u2219乙", u"甲·乙"},
+      {"dot operator", u"甲\u22C5乙", u"甲·乙"},
+      {"word separator middle dot", u"甲\u2E31乙", u"甲·乙"},
+      {"the name dot itself stays", u"甲\u00B7乙", u"甲·乙"},
+      {"a dot alone is a name", u"\u2022", u"·"},
+      {"en space", u"王\u2002伟", u"王 伟"},
+      {"em space", u"王\u2003伟", u"王 伟"},
+      {"three-per-em space", u"王\u2004伟", u"王 伟"},
+      {"four-per-em space", u"王\u2005伟", u"王 伟"},
+      {"six-per-em space", u"王\u2006伟", u"王 伟"},
+      {"figure space", u"王\u2007伟", u"王 伟"},
+      {"punctuation space", u"王\u2008伟", u"王 伟"},
+      {"thin space", u"王\u2009伟", u"王 伟"},
+      {"hair space", u"王\u200A伟", u"王 伟"},
+      {"narrow no-break space", u"王\u202F伟", u"王 伟"},
+      {"medium mathematical space", u"王\u205F伟", u"王 伟"},
+      {"zero-width space still separates", u"王\u200B伟", u"王\r\n伟"},
+      {"ASCII hyphen still separates", u"王-伟", u"王\r\n伟"},
+      {"emoji beyond the BMP separates", u"王\U0001F600𫖯", u"王\r\n𫖯"},
+      {"lone high surrogate separates",
+       std::u16string(u"王") + char16_t{0xD86D} + u"伟", u"王\r\n伟"},
+      {"lone low surrogate separates",
+       std::u16string(u"王") + char16_t{0xDDAF} + u"伟", u"王\r\n伟"},
+      {"reversed pair separates twice",
+       std::u16string(u"王") + char16_t{0xDDAF} + char16_t{0xD86D} + u"伟",
+       u"王\r\n伟"},
+      {"high surrogate at the end", std::u16string(u"王") + char16_t{0xD86D},
+       u"王\r\n"},
+      {"Tangut is no Han character", u"王\U00017000伟", u"王\r\n伟"},
+      {"Kangxi radical is no ideograph", u"王\u2F00伟", u"王\r\n伟"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

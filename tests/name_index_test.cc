@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/character_forms.h"
+#include "core/cp936.h"
 #include "core/failure.h"
+#include "tests/reference/reference_sorter.h"
 #include "tests/support/expect_failure.h"
 #include "tests/support/temp_dir.h"
 
@@ -82,6 +88,76 @@ TEST(NameIndexTest, FirstMatchingSlotWins) {
   EXPECT_EQ(NameIndex::Parse(u"王\t5\n").FindOrderValue(u'王'), std::nullopt);
 }
 
+// One character is one character, in whichever of its forms it is listed
+// and asked for.
+TEST(NameIndexTest, LooksUpWholeCharactersInEitherForm) {
+  struct Case {
+    const char* label;
+    std::u16string table;
+    char32_t asked;
+    std::optional<int16_t> value;
+  } cases[] = {
+      {"beyond the BMP", u"丁\t3\r𫖯\t70\r", U'\U0002B5AF', 70},
+      {"its high surrogate alone is not it", u"𫖯\t70\r", 0xD86D, {}},
+      {"its low surrogate alone is not it", u"𫖯\t70\r", 0xDDAF, {}},
+      {"a lone surrogate listed alone is found", u"\xD86D\t4\r", 0xD86D, 4},
+      {"a pair and a unit make no character", u"𫖯丁\t70\r", U'\U0002B5AF', {}},
+      {"Ext A", u"䶮\t42\r", U'䶮', 42},
+      {"private-use form asked, standard listed", u"䶮\t42\r", 0xE863, 42},
+      {"standard asked, private-use form listed", u"\uE863\t42\r", U'䶮', 42},
+      {"first slot of either form wins: private-use first",
+       u"\uE863\t5\r䶮\t9\r", U'䶮', 5},
+      {"first slot of either form wins: standard first", u"䶮\t9\r\uE863\t5\r",
+       0xE863, 9},
+      {"a pair outside the ideographs: A8BC and ḿ", u"\u1E3F\t6\r", 0xE7C7, 6},
+      {"compatibility ideograph takes its canonical's place", u"\u8C48\t7\r",
+       U'\uF900', 7},
+      {"unless the table lists it", u"\u8C48\t7\r\uF900\t8\r", U'\uF900', 8},
+      {"even when it is listed after its canonical", u"\uF900\t8\r\u8C48\t7\r",
+       U'\uF900', 8},
+      {"the canonical does not take the compatibility's value",
+       u"\uF900\t8\r",
+       U'\u8C48',
+       {}},
+      {"compatibility supplement", u"\u4E3D\t11\r", U'\U0002F800', 11},
+      {"supplement decomposing beyond the BMP", u"\U00020122\t12\r",
+       U'\U0002F803', 12},
+      {"unified ideograph in the compatibility block has no canonical",
+       u"\u5599\t13\r",
+       U'\uFA0E',
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const NameIndex index = NameIndex::Parse(c.table);
+    EXPECT_EQ(index.FindOrderValue(c.asked), c.value);
+    EXPECT_EQ(reference::FindOrderValue(index.entries(), c.asked), c.value);
+  }
+}
+
+// The pairs come from the converters; the plain reading derives them code by
+// code and must find the same ones.
+TEST(NameIndexTest, PrivateUsePairsAreTheConvertersOwn) {
+  const auto& pairs = PrivateUsePairs();
+  ASSERT_FALSE(pairs.empty());
+  EXPECT_NE(std::find(pairs.begin(), pairs.end(),
+                      std::pair<char32_t, char32_t>(0xE863, U'䶮')),
+            pairs.end());
+  for (const auto& [private_use, standard] : pairs) {
+    EXPECT_EQ(reference::OtherForm(private_use), standard);
+    EXPECT_EQ(reference::OtherForm(standard), private_use);
+    EXPECT_EQ(TwinForm(private_use), standard);
+    EXPECT_EQ(TwinForm(standard), private_use);
+  }
+  size_t paired = 0;
+  for (char32_t c = 0xE000; c <= 0xF8FF; ++c) {
+    paired += reference::OtherForm(c) != c;
+  }
+  EXPECT_EQ(paired, pairs.size());
+  EXPECT_EQ(TwinForm(U'丁'), U'丁');
+  EXPECT_EQ(TwinForm(0xE000), 0xE000u);
+}
+
 TEST(NameIndexTest, ValueAndSizeFailuresNameTheRecord) {
   struct Case {
     const char* label;
@@ -151,6 +227,66 @@ TEST_F(NameIndexFileTest, LoadsCodePage936Bytes) {
   EXPECT_EQ(index.FindOrderValue(u'王'), 5);
 }
 
+TEST_F(NameIndexFileTest, LoadsFourByteRecords) {
+  const NameIndex index =
+      LoadNameIndexFile(LORVANE_TEST_FIXTURES "/four_byte_table.txt");
+  struct Case {
+    char32_t c;
+    int16_t value;
+  } cases[] = {
+      {U'\U0002B5AF', 7010}, {U'䶮', 4210},    {0xE863, 4210},
+      {U'\U00020000', 20},   {U'\u3400', 300}, {U'丁', 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<uint32_t>(c.c));
+    EXPECT_EQ(index.FindOrderValue(c.c), c.value);
+  }
+  EXPECT_EQ(index.last_index(), 5);
+}
+
+// Tables that code page 936 reads load to the same slots as before.
+TEST_F(NameIndexFileTest, CodePage936FixturesLoadAsBefore) {
+  for (const char* name : {"small_table.txt"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path path =
+        std::filesystem::path(LORVANE_TEST_FIXTURES) / name;
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(SlotsOf(LoadNameIndexFile(path)),
+              SlotsOf(NameIndex::Parse(DecodeCp936(bytes))));
+  }
+}
+
+TEST_F(NameIndexFileTest, UndecodableBytesFailNamingTheRecord) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::string record;  // how the message names the record
+  } cases[] = {
+      {"lead byte before a digit, in the value",
+       "\xB6\xA1\t3\r\n\xCD\xF5\t\x81"
+       "05\r\n",
+       "record 2"},
+      {"four bytes beyond U+10FFFF", "\xFE\x39\xFE\x39\t3\r\n", "record 1"},
+      {"in a record that is no character and value",
+       "\xB6\xA1\t3\r\n\r\n\x81\x30\r\n", "record 3"},
+      {"a byte-order mark", "\xEF\xBB\xBF\xB6\xA1\t3\r\n", "record 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string message;
+    EXPECT_EQ(LoadFailure(Write("bad.txt", c.bytes), message),
+              Failure::Kind::kConversion);
+    EXPECT_NE(message.find("bad.txt: " + c.record + ":"), std::string::npos)
+        << message;
+  }
+  // Text after the last CR is no record, whatever its bytes.
+  EXPECT_EQ(LoadNameIndexFile(Write("tail.txt", "\xB6\xA1\t3\r\n\x81\x30"))
+                .FindOrderValue(U'丁'),
+            3);
+}
+
 TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
   std::string message;
   EXPECT_EQ(LoadFailure(dir_.path() / "missing.txt", message),
@@ -170,12 +306,13 @@ TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
 }
 
 TEST_F(NameIndexFileTest, ChineseMessagesNameTheFileAndRecord) {
-  const std::filesystem::path file = Write("bad.txt", "\xB6\xA1\t\x81\r\n");
+  const std::filesystem::path file =
+      Write("bad.txt", std::string("\xB6\xA1\t3\0\r\n", 7));
   std::optional<Failure> failure =
       CaughtFailure([&] { LoadNameIndexFile(file); });
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->chinese(), "排序数据库文件“" + file.string() +
-                                    "”：第 1 条记录的数值“\\uFFFD”不是数字。");
+                                    "”：第 1 条记录的数值“3\\x00”不是数字。");
 }
 
 }  // namespace

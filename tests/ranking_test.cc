@@ -200,6 +200,111 @@ TEST(RankPeopleTest, OrderOfNames) {
   }
 }
 
+// Characters beyond the BMP are one position each, looked up whole; the
+// private-use and standard forms of a character are one for the look-up.
+TEST(RankPeopleTest, OrderOfRareCharacters) {
+  // 𫖯 and 䶮 listed, 𠀀 and 𠀁 not; 丙 9 and 甲 10 around the unlisted.
+  const NameIndex index = NameIndex::Parse(
+      u"丁\t3\r王\t5\r李\t12\r丙\t9\r甲\t10\r𫖯\t40\r䶮\t30\r刘\t20\r"
+      u"负\t-5\r");
+  const std::u16string lone_high(1, char16_t{0xD840});
+  struct Case {
+    const char* label;
+    std::vector<std::u16string> names;
+    int16_t kind;
+    std::vector<int> ranks;
+  } cases[] = {
+      {"listed supplementary by its value",
+       {u"王𫖯", u"王李"},
+       kWholeNameKind,
+       {2, 1}},
+      {"unlisted supplementary between 9 and 10",
+       {u"甲", u"𠀀", u"丙"},
+       kWholeNameKind,
+       {3, 2, 1}},
+      {"unlisted BMP below the pair's high surrogate comes first",
+       {u"王𠀀", u"王鑫"},
+       kWholeNameKind,
+       {2, 1}},
+      {"unlisted BMP above the pair's high surrogate comes after",
+       {u"王\uFA0E", u"王𠀀"},
+       kWholeNameKind,
+       {2, 1}},
+      {"two unlisted pairs by code",
+       {u"王𠀁", u"王𠀀"},
+       kWholeNameKind,
+       {2, 1}},
+      {"surname length counts characters, not units",
+       {u"𫖯丁丁", u"𫖯𫖯"},
+       kSurnameKind,
+       {2, 1}},
+      {"unlisted surname beyond the BMP, then the length",
+       {u"𠀀丁丁", u"𠀀王"},
+       kSurnameKind,
+       {2, 1}},
+      {"a pair is one position: the next character decides",
+       {u"𫖯李", u"𫖯丁丁"},
+       kWholeNameKind,
+       {2, 1}},
+      {"private-use form and standard share a value",
+       {u"刘\uE863", u"刘䶮", u"刘丁"},
+       kWholeNameKind,
+       {2, 2, 1}},
+      {"a lone high surrogate before the pair it starts",
+       {u"王" + lone_high, u"王𠀀"},
+       kWholeNameKind,
+       {1, 2}},
+      {"a lone high surrogate and more before the pair it starts",
+       {u"王" + lone_high + u"李", u"王𠀀"},
+       kWholeNameKind,
+       {1, 2}},
+      {"surname: fewer characters first, whatever the units",
+       {u"王" + lone_high + u"李", u"王𠀀"},
+       kSurnameKind,
+       {2, 1}},
+      {"a negative value before a pair",
+       {u"王𠀀", u"王负"},
+       kWholeNameKind,
+       {2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Ranks(Entries(c.names), index, c.kind), c.ranks);
+    std::vector<reference::Entry> expected;
+    for (const std::u16string& name : c.names) {
+      expected.push_back({name, {}, {}, 0});
+    }
+    reference::RankPeople(expected, index.entries(), c.kind);
+    std::vector<int> reference_ranks;
+    for (const reference::Entry& e : expected) {
+      reference_ranks.push_back(e.Rank);
+    }
+    EXPECT_EQ(reference_ranks, c.ranks);
+  }
+}
+
+TEST(SortKeyTextTest, CharactersBeyondTheBmp) {
+  const NameIndex index = NameIndex::Parse(u"丁\t3\r𫖯\t40\r");
+  const std::vector<NameIndexEntry>& slots = index.entries();
+  struct Case {
+    const char* label;
+    std::u16string name;
+    int16_t batch_length, kind;
+    std::u16string key;
+  } cases[] = {
+      {"listed", u"𫖯丁", 2, kWholeNameKind, u"0004000003"},
+      {"length in characters", u"𫖯丁", 3, kSurnameKind,
+       u"00040000020000300000"},
+      {"unlisted: both units after 0000", u"丁𠀀", 2, kWholeNameKind,
+       u"000030000𠀀"},
+      {"unlisted surname", u"𠀀", 2, kSurnameKind, u"0000𠀀0000100000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(reference::SortKey(c.name, c.batch_length, slots, c.kind), c.key);
+  }
+}
+
 TEST(RankPeopleTest, EmptyTableOrdersByCodeUnit) {
   const NameIndex empty;
   EXPECT_EQ(Ranks(Entries({u"王", u"丁", u"王丁"}), empty, kWholeNameKind),
@@ -221,13 +326,40 @@ TEST(SortKeyTextTest, EmptyNames) {
 
 // The ranks must be those of the plain reading of the rules, on lists that
 // mix every kind of segment (negative values, values below 10, unlisted
-// characters below "0" and above "9") in names of every length, most of them
+// characters below "0" and above "9", pairs listed and not, lone surrogates)
+// in names of every length, most of them
 // sharing long beginnings so that the order is decided past the packed head.
 TEST(RankPeopleTest, AgreesWithTheReferenceOnRandomLists) {
   const NameIndex index = NameIndex::Parse(
       u"丁\t3\r王\t5\r李\t12\r零\t0\r九\t9\r十\t10\r负\t-5\r三\t-3\r"
-      u"大\t32767\r小\t-32768\r同\t12\r");
-  const std::u16string alphabet = u"丁王李零九十负三大小同鑫鍪)）  ";
+      u"大\t32767\r小\t-32768\r同\t12\r𫖯\t40\r䶮\t-7\r𠀁\t4\r");
+  // Units and characters: pairs listed and not, lone halves of pairs, the
+  // private-use form of 䶮.
+  const std::vector<std::u16string> alphabet = {
+      u"丁",
+      u"王",
+      u"李",
+      u"零",
+      u"九",
+      u"十",
+      u"负",
+      u"三",
+      u"大",
+      u"小",
+      u"同",
+      u"鑫",
+      u"鍪",
+      u")",
+      u"）",
+      u" ",
+      u" ",
+      u"𫖯",
+      u"𠀀",
+      u"𠀁",
+      u"\uE863",
+      u"䶮",
+      std::u16string(1, char16_t{0xD840}),
+      std::u16string(1, char16_t{0xDC00})};
   std::mt19937 random(20261213);
   auto random_text = [&](size_t length) {
     std::u16string text;

@@ -72,6 +72,28 @@ TEST_F(ShippedTableTest, RecordsAreCrLfLinesWithoutByteOrderMark) {
   EXPECT_EQ(lines, static_cast<size_t>(table_->last_index()));
 }
 
+// The loader reads GB18030's four-byte form too; every record that code
+// page 936 reads must come out as code page 936 reads it. Four-byte records
+// are what code page 936 turns into U+FFFD.
+TEST_F(ShippedTableTest, LoadsTheRecordsCodePage936Reads) {
+  std::ifstream in(LORVANE_SHIPPED_TABLE, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)),
+                          std::istreambuf_iterator<char>());
+  const NameIndex as_before = NameIndex::Parse(DecodeCp936(bytes));
+  ASSERT_EQ(table_->entries().size(), as_before.entries().size());
+  size_t compared = 0;
+  for (size_t k = 1; k < as_before.entries().size(); ++k) {
+    const NameIndexEntry& before = as_before.entries()[k];
+    if (before.IndexChar.find(u'\uFFFD') != std::u16string::npos) continue;
+    ++compared;
+    ASSERT_EQ(table_->entries()[k].IndexChar, before.IndexChar)
+        << "record " << k;
+    ASSERT_EQ(table_->entries()[k].OrderValue, before.OrderValue)
+        << "record " << k;
+  }
+  EXPECT_GE(compared, 20933u);  // every character the table had before
+}
+
 TEST_F(ShippedTableTest, ListsEveryCodePage936CharacterOnceWithUniqueValues) {
   const std::vector<NameIndexEntry>& slots = table_->entries();
   ASSERT_GT(slots.size(), 1u);

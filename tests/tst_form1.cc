@@ -1,10 +1,12 @@
 // The real window under Qt Test: start-up in a folder of its own with a small
 // character table (丁 3, 王 5, 李 12), the controls as laid out, requests
 // driven by clicks, and every message box recorded through the hook.
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -42,6 +44,7 @@ class tst_Form1 : public QObject {
   void enterInTextAreaIsNewLineNotSort();
   void sortByClick_data();
   void sortByClick();
+  void pasteAndSortRareNames();
   void sortAnsweredWithMessage_data();
   void sortAnsweredWithMessage();
   void separatorChangeRendersAtOnce();
@@ -263,6 +266,31 @@ void tst_Form1::sortByClick() {
   QVERIFY(messages_.empty());
 }
 
+// Names with characters beyond code page 936, pasted as they come from a web
+// page: Ext A, Ext B and beyond, a name dot and a no-break space. None of the
+// rare characters is in the test table (丁 3, 王 5, 李 12), so they sort
+// after the values below 10 and before 12, by code.
+void tst_Form1::pasteAndSortRareNames() {
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(
+      "刘䶮\n赵孟𫖯\n王𬱖\n李𠀀明\n买买提・艾力\n王\u00A0"
+      "伟"));
+  auto* input = Find<QPlainTextEdit>("Txt1");
+  input->setFocus();
+  QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(form_->GetInputText(),
+           std::u16string(u"刘䶮\r\n赵孟𫖯\r\n王𬱖\r\n"
+                          u"李𠀀明\r\n买买提・艾力\r\n"
+                          u"王\u00A0伟"));
+  Find<QComboBox>("ComOrderKind")->setCurrentIndex(1);
+  QTest::mouseClick(Find<QPushButton>("cmdOrder"), Qt::LeftButton);
+  QCOMPARE(Output(),
+           QString::fromUtf8("王 伟\n王𬱖\n买买提·艾力\n刘䶮\n"
+                             "赵孟𫖯\n李𠀀明\n"));
+  QVERIFY(messages_.empty());
+}
+
 void tst_Form1::sortAnsweredWithMessage_data() {
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("prompt");
@@ -380,9 +408,10 @@ void tst_Form1::unloadableTableStopsStartUp_data() {
   QTest::newRow("UTF-16 value")
       << QByteArray("\xcd\xf5\t3\x00\r\n", 7)
       << QStringList({"第 1 条记录的数值“3\\x00”不是数字。"});
-  QTest::newRow("undecodable bytes in a value")
-      << QByteArray("\xcd\xf5\t\x81\r\n")
-      << QStringList({"第 1 条记录的数值“\\uFFFD”不是数字。"});
+  QTest::newRow("undecodable bytes in a record")
+      << QByteArray("\xcd\xf5\t5\r\n\xcd\xf5\t\x81\r\n")
+      << QStringList({"第 2 条记录含有既不是代码页 936（GBK）也不是 GB18030 "
+                      "四字节编码的字节。"});
   QTest::newRow("LF line ends")
       << QByteArray("\xb6\xa1\t3\n\xcd\xf5\t5\n")
       << QStringList(

@@ -1,6 +1,9 @@
 """Compares `lorvane-sort --raw` with the literal reference on random input.
 
-usage: differential_test.py LORVANE_SORT [--cases N] [--seed S] [--table FILE]
+usage: differential_test.py LORVANE_SORT --unicode-data DIR [--uconv PROGRAM]
+                            [--cases N] [--seed S] [--table FILE]
+
+DIR holds the Unicode Character Database (PropList.txt, UnicodeData.txt).
 
 Each case draws a character table (random, or FILE), an input text, an
 ordering kind and a separator, runs the command and the reference, and
@@ -16,12 +19,37 @@ import tempfile
 
 import reference_sort as ref
 
-TABLE_CHARS = "丁王李张陈刘杨赵黄周吴徐孙胡朱高林何郭马罗梁宋郑谢韩唐冯于董萧程曹袁邓许傅沈曾彭吕苏卢蒋蔡贾丙甲鑫"
-UNLISTED = "鍪鑫龘乂〇"
+# Listed characters, rare ones among them: Ext A (䶮 is written FE9F, which
+# code page 936 reads as its private-use form U+E863), URO beyond code page
+# 936, characters beyond the BMP (four-byte form), the canonical 豈 of the
+# compatibility ideograph U+F900 and the compatibility ideograph U+F901 itself.
+TABLE_CHARS = ("丁王李张陈刘杨赵黄周吴徐孙胡朱高林何郭马罗梁宋郑谢韩唐冯于董萧程曹袁邓许"
+               "傅沈曾彭吕苏卢蒋蔡贾丙甲鑫䶮㐀\u9fa6𫖯𬱖𠀀豈\uf901")
+RARE_CHARS = "䶮㐀\u9fa6𫖯𬱖𠀀豈\uf901"
+# Not listed, or listed in another form: private-use forms (U+E863 is 䶮),
+# compatibility ideographs, rare characters beyond the BMP.
+UNLISTED = ["鍪", "鑫", "龘", "乂", "〇", "\ue863", "\ue81a", "\uf900",
+            "\uf902", "\U0002f800", "\U00020001", "\U00031350", "\u9fff",
+            "\u4db5", "𠀀"]
 ODD = ["\u3000", " ", " ", "(", ")", "（", "）", "，", "、", "\t", "\r", "\n",
        "\r\n", "\r\n", "a", "Z", "7", ",", ";", ".", "\u00a0", "\u20ac",
        "\uf8f5", "\ue000", "\ue864", "\ue865", "\U0001f600", "\U00020000",
-       "\ufeff", "·", "—", "Ａ", "ａ", "０", "\x00", "\x1a", "é"]
+       "\ufeff", "·", "—", "Ａ", "ａ", "０", "\x00", "\x1a", "é", "-",
+       "\u2022", "\u30fb", "\u2027", "\uff65", "\u2219", "\u22c5",
+       "\u2e31", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+       "\u2007", "\u2008", "\u2009", "\u200a", "\u202f", "\u205f",
+       "\u200b", "\U00017000", "\u2f00"]
+
+
+def table_bytes(text):
+    """Code page 936 where it encodes a character, else GB18030."""
+    out = b""
+    for c in text:
+        try:
+            out += c.encode("cp936")
+        except UnicodeEncodeError:
+            out += c.encode("gb18030")
+    return out
 
 
 def random_table(rng):
@@ -29,7 +57,8 @@ def random_table(rng):
     lines = []
     for _ in range(rng.randint(0, 40)):
         roll = rng.random()
-        char = rng.choice(TABLE_CHARS)
+        # Half the characters rare ones, so that forms and pairs meet.
+        char = rng.choice(TABLE_CHARS if rng.random() < 0.5 else RARE_CHARS)
         if roll < 0.75:
             value = rng.choice([rng.randint(10, 200), rng.randint(0, 12),
                                 rng.randint(-40, -1), 32767, -32768])
@@ -46,7 +75,14 @@ def random_table(rng):
     text = "".join(line + ends for line in lines)
     if rng.random() < 0.1:
         text += "丁\t1"  # a last line without a line end is ignored
-    return text.encode("cp936")
+    data = table_bytes(text)
+    if rng.random() < 0.05:
+        # Bytes that are neither code page 936 nor GB18030, in a record or
+        # after the last one.
+        bad = rng.choice([b"\x81\x30\t1", b"\xfe\x39\xfe\x39\t1",
+                          b"\xef\xbb\xbf", b"\x81\t1", b"\x81"])
+        data = rng.choice([bad + b"\r\n" + data, data + bad])
+    return data
 
 
 def random_piece(rng, count):
@@ -55,7 +91,7 @@ def random_piece(rng, count):
         roll = rng.random()
         if roll < 0.55:
             parts.append(rng.choice(TABLE_CHARS))
-        elif roll < 0.62:
+        elif roll < 0.65:
             parts.append(rng.choice(UNLISTED))
         else:
             parts.append(rng.choice(ODD))
@@ -124,10 +160,13 @@ def run_case(exe, table_path, slots_or_error, text, kind, separator):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("exe")
+    parser.add_argument("--unicode-data", required=True)
+    parser.add_argument("--uconv", default="uconv")
     parser.add_argument("--cases", type=int, default=300)
     parser.add_argument("--seed", type=int, default=20261213)
     parser.add_argument("--table")
     args = parser.parse_args()
+    ref.setup(args.unicode_data, args.uconv)
     rng = random.Random(args.seed)
     separators = ["换行符", "制表符", "空格", "，", "", "换行", "、"]
     failures = 0

@@ -4,9 +4,16 @@ It follows the ordering rules step by step — linear table look-up from slot 1,
 ranks as 1 + the number of smaller keys, rendering by n + 1 passes — and
 shares no code with the C++ core, so the two can be compared on random input.
 Text is held as Python strings of UTF-16 code units (lone surrogates allowed).
+
+Which characters are Han ideographs and what a compatibility ideograph stands
+for come from the Unicode Character Database files (PropList.txt,
+UnicodeData.txt); which private-use forms code page 936 gives characters that
+GB18030 decodes otherwise comes from ICU's uconv. Call setup() first.
 """
 
 import bisect
+import os
+import subprocess
 
 PROMPT_EMPTY = "请先输入要排序的人名！"
 PROMPT_NO_NAMES = "请先输入要排序的人名（必须中文姓名）！"
@@ -28,6 +35,87 @@ def from_units(units):
     return data.decode("utf-16-le", "surrogatepass")
 
 
+UNIFIED = []        # (first, last) code point ranges of Unified_Ideograph
+COMPATIBILITY = {}  # compatibility ideograph -> its canonical singleton, or None
+GBK_CODES = {}      # bytes of a code page 936 code -> its character (ICU)
+OTHER_FORM = {}     # private-use form <-> standard character
+
+SPACES = "\u3000\u00a0\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009" \
+         "\u200a\u202f\u205f"
+DOTS = "\u2022\u30fb\u2027\uff65\u2219\u22c5\u2e31"
+
+
+def setup(unicode_data_dir, uconv="uconv"):
+    with open(os.path.join(unicode_data_dir, "PropList.txt")) as f:
+        for line in f:
+            fields = line.split("#")[0].split(";")
+            if len(fields) == 2 and fields[1].strip() == "Unified_Ideograph":
+                first, _, last = fields[0].strip().partition("..")
+                UNIFIED.append((int(first, 16), int(last or first, 16)))
+    with open(os.path.join(unicode_data_dir, "UnicodeData.txt")) as f:
+        for line in f:
+            fields = line.split(";")
+            if fields[1].startswith("CJK COMPATIBILITY IDEOGRAPH-"):
+                decomposition = fields[5].split()
+                COMPATIBILITY[int(fields[0], 16)] = (
+                    int(decomposition[0], 16) if len(decomposition) == 1
+                    and not decomposition[0].startswith("<") else None)
+    codes = [bytes([lead, trail]) for lead in range(0x81, 0xFF)
+             for trail in range(0x40, 0xFF) if trail != 0x7F]
+    codes += [b"\x80", b"\xff"]
+    data = b"".join(code + b"\n" for code in codes)
+
+    def decode(name):
+        out = subprocess.run([uconv, "--from-callback", "substitute", "-f",
+                              name, "-t", "UTF-8"], input=data,
+                             capture_output=True, check=True).stdout
+        return out.decode("utf-8").split("\n")
+
+    def private_use(c):
+        return 0xE000 <= ord(c) <= 0xF8FF
+
+    for code, gbk, gb18030 in zip(codes, decode("GBK"), decode("gb18030")):
+        if len(gbk) == 1 and gbk != "\ufffd":
+            GBK_CODES[code] = gbk
+        if (len(gbk) == 1 and len(gb18030) == 1 and private_use(gbk)
+                and not private_use(gb18030) and gb18030 not in "\ufffd\x1a"):
+            OTHER_FORM[gbk] = gb18030
+            OTHER_FORM[gb18030] = gbk
+
+
+def characters(units):
+    """The characters of a unit string: a surrogate pair is one."""
+    out = []
+    i = 0
+    while i < len(units):
+        if ("\ud800" <= units[i] <= "\udbff" and i + 1 < len(units)
+                and "\udc00" <= units[i + 1] <= "\udfff"):
+            out.append(units[i:i + 2])
+            i += 2
+        else:
+            out.append(units[i])
+            i += 1
+    return out
+
+
+def code_point(character):
+    if len(character) == 2:
+        return 0x10000 + ((ord(character[0]) - 0xD800) << 10) + \
+            (ord(character[1]) - 0xDC00)
+    return ord(character[0])
+
+
+def units_of(code):
+    return to_units(chr(code))
+
+
+def is_han(character):
+    code = code_point(character)
+    if 0xD800 <= code <= 0xDFFF:
+        return False
+    return code in COMPATIBILITY or any(a <= code <= b for a, b in UNIFIED)
+
+
 def is_double_byte(unit):
     code = ord(unit)
     if 0xD800 <= code <= 0xDFFF:
@@ -40,19 +128,61 @@ def is_double_byte(unit):
         return False
 
 
+def decode_table(data):
+    """Unit text of a table file and the offsets of undecodable sequences:
+    code page 936 codes as ICU decodes them, four-byte sequences as GB18030."""
+    text, invalid = "", []
+    i = 0
+    while i < len(data):
+        b = data[i]
+        if b < 0x80:
+            text += chr(b)
+            i += 1
+        elif not 0x81 <= b <= 0xFE:
+            text += GBK_CODES[bytes([b])]
+            i += 1
+        elif i + 1 < len(data) and 0x30 <= data[i + 1] <= 0x39:
+            four = data[i:i + 4]
+            if (len(four) == 4 and 0x81 <= four[2] <= 0xFE
+                    and 0x30 <= four[3] <= 0x39):
+                try:
+                    text += to_units(four.decode("gb18030"))
+                except UnicodeDecodeError:
+                    invalid.append(len(text))
+                    text += "\ufffd"
+                i += 4
+            else:
+                invalid.append(len(text))
+                text += "\ufffd"
+                i += 1
+        elif data[i:i + 2] in GBK_CODES:
+            text += GBK_CODES[data[i:i + 2]]
+            i += 2
+        else:
+            invalid.append(len(text))
+            text += "\ufffd"
+            # An unassigned code is lost whole, a lead byte before a byte that
+            # cannot follow it alone.
+            i += 2 if i + 1 < len(data) and 0x40 <= data[i + 1] <= 0xFE else 1
+    return text, invalid
+
+
 def load_table(data):
     """Slots of a table file's bytes; slot 0 is empty. Raises LimitError."""
     if not data:
         raise LimitError("empty table file")
-    text = data.decode("cp936", errors="replace")
+    text, invalid = decode_table(data)
     slots = [("", 0)]
     record = ""
-    for c in text:
+    for position, c in enumerate(text):
         if c == "\n":
             continue
         if c != "\r":
             record += c
             continue
+        if invalid and invalid[0] < position:
+            raise LimitError("conversion: undecodable bytes in record %d"
+                             % len(slots))
         if len(slots) - 1 == 32767:
             raise LimitError("overflow: record 32768")
         fields = record.split("\t") if record else []
@@ -63,9 +193,16 @@ def load_table(data):
             slots.append(("", 0))
         record = ""
     # A file in which no record pairs one character with a value is no table.
-    if not any(len(char) == 1 for char, _ in slots[1:]):
+    if not any(is_one_character(char) for char, _ in slots[1:]):
         raise LimitError("not a character table")
     return slots
+
+
+def is_one_character(units):
+    """One code unit, or a surrogate pair."""
+    return len(units) == 1 or (
+        len(units) == 2 and "\ud800" <= units[0] <= "\udbff"
+        and "\udc00" <= units[1] <= "\udfff")
 
 
 def read_value(field):
@@ -79,11 +216,25 @@ def read_value(field):
     return value
 
 
-def find_order_value(slots, unit):
+def find_exactly(slots, code):
+    wanted = units_of(code)
+    other = units_of(code)
+    if chr(code) in OTHER_FORM:
+        other = units_of(ord(OTHER_FORM[chr(code)]))
     for index_char, value in slots[1:]:
-        if index_char == unit:
+        if index_char == wanted or index_char == other:
             return value
     return None
+
+
+def find_order_value(slots, character):
+    """The value of the first slot that lists the character in either form;
+    for an unlisted compatibility ideograph, that of its canonical."""
+    code = code_point(character)
+    value = find_exactly(slots, code)
+    if value is None and COMPATIBILITY.get(code) is not None:
+        value = find_exactly(slots, COMPATIBILITY[code])
+    return value
 
 
 def number_form(value):
@@ -91,11 +242,14 @@ def number_form(value):
 
 
 def extract_names(text):
-    text = text.replace("\u3000", " ")
     result, name = "", ""
-    for unit in text:
-        if is_double_byte(unit) or unit in " ()":
-            name += unit
+    for c in characters(text):
+        if c in SPACES:
+            name += " "
+        elif c in DOTS:
+            name += "\u00b7"
+        elif (len(c) == 1 and is_double_byte(c)) or is_han(c) or c in " ()":
+            name += c
         else:
             if name:
                 result += name + "\r\n"
@@ -117,18 +271,19 @@ def rank_people(raw_texts, slots, kind):
         else:
             clean = raw
         clean = clean.replace(" ", "")
-        if len(clean) > batch:
-            if len(clean) > 32767:
-                raise LimitError("overflow: name of %d" % len(clean))
-            batch = len(clean)
+        # The limit counts units, the key positions characters.
+        if len(clean) > 32767:
+            raise LimitError("overflow: name of %d" % len(clean))
+        batch = max(batch, len(characters(clean)))
         cleans.append(clean)
     values = {}
     keys = []
     for clean in cleans:
+        chars = characters(clean)
         key = ""
         for k in range(batch):
-            if k < len(clean):
-                c = clean[k]
+            if k < len(chars):
+                c = chars[k]
                 if c not in values:
                     values[c] = find_order_value(slots, c)
                 v = values[c]
@@ -136,7 +291,7 @@ def rank_people(raw_texts, slots, kind):
             else:
                 key += "00000"
             if k == 0 and kind == 0:
-                key += number_form(len(clean))
+                key += number_form(len(chars))
         keys.append(key)
     # 1 + the number of strictly smaller keys (Python compares code points,
     # which here are UTF-16 code units).

@@ -1,5 +1,11 @@
 #include "tests/reference/reference_sorter.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+#include <map>
 #include <string>
 #include <utility>
 
@@ -10,13 +16,110 @@
 
 namespace lorvane::reference {
 
-std::optional<int16_t> FindOrderValue(const std::vector<NameIndexEntry>& slots,
-                                      char16_t unit) {
-  const std::u16string_view wanted(&unit, 1);
+namespace {
+
+std::u16string Units(char32_t c) {
+  if (c < 0x10000) return std::u16string(1, static_cast<char16_t>(c));
+  return {static_cast<char16_t>(0xD7C0 + (c >> 10)),
+          static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
+}
+
+char32_t CodePoint(std::u16string_view character) {
+  if (character.size() == 2) {
+    return 0x10000 + ((char32_t{character[0]} - 0xD800) << 10) +
+           (char32_t{character[1]} - 0xDC00);
+  }
+  return character[0];
+}
+
+// The one character that converter `name` decodes `bytes` to, or -1.
+UChar32 DecodeOne(const char* name, const char* bytes, int32_t length) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open(name, &status);
+  ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr,
+                      nullptr, &status);
+  UChar units[8];
+  int32_t n = ucnv_toUChars(converter, units, 8, bytes, length, &status);
+  ucnv_close(converter);
+  if (U_FAILURE(status)) return -1;
+  icu::UnicodeString text(units, n);
+  return text.countChar32() == 1 ? text.char32At(0) : -1;
+}
+
+bool IsCompatibilityIdeograph(char32_t c) {
+  char name[100];
+  UErrorCode status = U_ZERO_ERROR;
+  u_charName(static_cast<UChar32>(c), U_UNICODE_CHAR_NAME, name, sizeof name,
+             &status);
+  return U_SUCCESS(status) &&
+         std::string(name).rfind("CJK COMPATIBILITY IDEOGRAPH-", 0) == 0;
+}
+
+std::optional<int16_t> FindExactly(const std::vector<NameIndexEntry>& slots,
+                                   char32_t c) {
+  const std::u16string wanted = Units(c);
+  const std::u16string other = Units(OtherForm(c));
+  const bool two_forms = other != wanted;
   for (size_t k = 1; k < slots.size(); ++k) {
-    if (slots[k].IndexChar == wanted) return slots[k].OrderValue;
+    if (slots[k].IndexChar == wanted ||
+        (two_forms && slots[k].IndexChar == other)) {
+      return slots[k].OrderValue;
+    }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+char32_t OtherForm(char32_t c) {
+  static const std::map<char32_t, char32_t> forms = [] {
+    std::map<char32_t, char32_t> found;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const char bytes[2] = {static_cast<char>(lead),
+                               static_cast<char>(trail)};
+        const UChar32 gbk = DecodeOne("GBK", bytes, 2);
+        const UChar32 gb18030 = DecodeOne("gb18030", bytes, 2);
+        if (gbk < 0 || gb18030 < 0) continue;
+        if (u_charType(gbk) == U_PRIVATE_USE_CHAR &&
+            u_charType(gb18030) != U_PRIVATE_USE_CHAR) {
+          found[static_cast<char32_t>(gbk)] = static_cast<char32_t>(gb18030);
+          found[static_cast<char32_t>(gb18030)] = static_cast<char32_t>(gbk);
+        }
+      }
+    }
+    return found;
+  }();
+  auto it = forms.find(c);
+  return it == forms.end() ? c : it->second;
+}
+
+std::optional<int16_t> FindOrderValue(const std::vector<NameIndexEntry>& slots,
+                                      char32_t c) {
+  if (std::optional<int16_t> value = FindExactly(slots, c)) return value;
+  if (!IsCompatibilityIdeograph(c)) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString canonical;
+  if (!icu::Normalizer2::getNFDInstance(status)->getDecomposition(
+          static_cast<UChar32>(c), canonical) ||
+      canonical.countChar32() != 1) {
+    return std::nullopt;
+  }
+  return FindExactly(slots, static_cast<char32_t>(canonical.char32At(0)));
+}
+
+std::vector<std::u16string> Characters(std::u16string_view text) {
+  std::vector<std::u16string> characters;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
+        text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      characters.emplace_back(text.substr(i, 2));
+      ++i;
+    } else {
+      characters.emplace_back(text.substr(i, 1));
+    }
+  }
+  return characters;
 }
 
 std::u16string CleanNameOf(std::u16string_view raw) {
@@ -43,21 +146,23 @@ std::u16string CleanNameOf(std::u16string_view raw) {
 std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
                        const std::vector<NameIndexEntry>& slots,
                        int16_t order_kind) {
+  const std::vector<std::u16string> characters = Characters(clean_name);
   std::u16string key;
   for (int k = 1; k <= batch_length; ++k) {
-    if (static_cast<size_t>(k) <= clean_name.size()) {
-      const char16_t unit = clean_name[k - 1];
-      if (std::optional<int16_t> value = FindOrderValue(slots, unit)) {
+    if (static_cast<size_t>(k) <= characters.size()) {
+      const std::u16string& character = characters[k - 1];
+      if (std::optional<int16_t> value =
+              FindOrderValue(slots, CodePoint(character))) {
         AppendNumberForm(*value, key);
       } else {
         key += u"0000";
-        key.push_back(unit);
+        key += character;
       }
     } else {
       key += u"00000";
     }
     if (k == 1 && order_kind == 0) {
-      AppendNumberForm(static_cast<int16_t>(clean_name.size()), key);
+      AppendNumberForm(static_cast<int16_t>(characters.size()), key);
     }
   }
   return key;
@@ -65,15 +170,17 @@ std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
 
 void RankPeople(std::vector<Entry>& people,
                 const std::vector<NameIndexEntry>& slots, int16_t order_kind) {
-  // Pass 1: clean names and the longest one.
+  // Pass 1: clean names and the longest one. The limit counts units, the
+  // key positions characters.
   int16_t longest = 0;
   for (Entry& entry : people) {
     entry.CleanName = CleanNameOf(entry.RawText);
-    if (entry.CleanName.size() > static_cast<size_t>(longest)) {
-      if (entry.CleanName.size() > static_cast<size_t>(kMaxNameLength)) {
-        throw Failure::Overflow("name length", "");
-      }
-      longest = static_cast<int16_t>(entry.CleanName.size());
+    if (entry.CleanName.size() > static_cast<size_t>(kMaxNameLength)) {
+      throw Failure::Overflow("name length", "");
+    }
+    const size_t characters = Characters(entry.CleanName).size();
+    if (characters > static_cast<size_t>(longest)) {
+      longest = static_cast<int16_t>(characters);
     }
   }
   // Pass 2: keys, one table search per character.
@@ -136,15 +243,27 @@ void Sorter::ComSepChar_Click() {
 }
 
 std::u16string Sorter::ExtractNames() {
-  std::u16string text = window_.GetInputText();
-  for (char16_t& unit : text) {
-    if (unit == u'\u3000') unit = u' ';
-  }
+  const std::u16string spaces =
+      u"\u3000\u00A0\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+      u"\u200A\u202F\u205F";
+  const std::u16string dots = u"\u2022\u30FB\u2027\uFF65\u2219\u22C5\u2E31";
   std::u16string result;
   std::u16string name;
-  for (char16_t unit : text) {
-    if (IsDoubleByte(unit) || unit == u' ' || unit == u'(' || unit == u')') {
-      name.push_back(unit);
+  for (const std::u16string& character : Characters(window_.GetInputText())) {
+    const char32_t c = CodePoint(character);
+    const bool lone_surrogate = c >= 0xD800 && c <= 0xDFFF;
+    const bool han =
+        !lone_surrogate && (u_hasBinaryProperty(static_cast<UChar32>(c),
+                                                UCHAR_UNIFIED_IDEOGRAPH) ||
+                            IsCompatibilityIdeograph(c));
+    if (c < 0x10000 && spaces.find(static_cast<char16_t>(c)) != spaces.npos) {
+      name.push_back(u' ');
+    } else if (c < 0x10000 &&
+               dots.find(static_cast<char16_t>(c)) != dots.npos) {
+      name.push_back(u'\u00B7');
+    } else if ((c < 0x10000 && IsDoubleByte(static_cast<char16_t>(c))) || han ||
+               c == u' ' || c == u'(' || c == u')') {
+      name += character;
     } else {
       if (!name.empty()) {
         result += name;

@@ -17,18 +17,29 @@
 
 namespace lorvane::reference {
 
-// The first slot from 1 upward whose IndexChar is exactly `unit`.
+// The other form of `c` for the look-up: the character that GB18030 gives a
+// two-byte code whose code page 936 form is the private-use `c`, or the
+// reverse; `c` itself when there is none.
+char32_t OtherForm(char32_t c);
+
+// The first slot from 1 upward whose IndexChar is exactly the character `c`
+// or exactly its other form; when there is none and `c` is a compatibility
+// ideograph, the same for its canonical equivalent.
 std::optional<int16_t> FindOrderValue(const std::vector<NameIndexEntry>& slots,
-                                      char16_t unit);
+                                      char32_t c);
+
+// The characters of `text`: a surrogate pair is one, any other unit one.
+std::vector<std::u16string> Characters(std::u16string_view text);
 
 // RawText cut before its first "(" or "（", every ASCII space removed.
 // Throws an overflow failure for a "（" beyond position 32,767.
 std::u16string CleanNameOf(std::u16string_view raw);
 
 // The key text of `clean_name` in a list whose longest clean name has
-// `batch_length` units: per position its value in the number form ("00012",
-// "-00005"), "0000" and the unit when it is not listed, "00000" past the end
-// of the name; with the surname kind the name's length after position 1.
+// `batch_length` characters: per character its value in the number form
+// ("00012", "-00005"), "0000" and the character (one or two units) when it is
+// not listed, "00000" past the end of the name; with the surname kind the
+// name's length in characters after position 1.
 std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
                        const std::vector<NameIndexEntry>& slots,
                        int16_t order_kind);
