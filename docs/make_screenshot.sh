@@ -14,7 +14,7 @@ if [ "${1:-}" = "--inside-x" ]; then
   window=$(xdotool search --sync --onlyvisible --name '^Lorvane$' | head -1)
   sleep 1
   xwininfo -id "$window" | grep -E 'Width|Height'
-  printf '王李\n张三（主任）\n丁鑫\n李四\n刘洋\n陈晓明\n赵敏 (副主任)\n周杰\n' |
+  printf '王李\n张三（主任）\n丁鑫\n刘䶮\n买买提・艾力\n赵孟𫖯\n陈晓明\n赵敏 (副主任)\n周杰\n' |
     xclip -selection clipboard
   # The focus starts in the input area.
   xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+v
