@@ -35,7 +35,7 @@ using lorvane::MemoryWindow;
 // Room for 32,768 two-unit names and a name of 40,000 units; more only slows
 // the runs down.
 constexpr size_t kMaxUnits = 70000;
-constexpr size_t kMaxRanked = 2048;
+constexpr size_t kMaxRanked = 512;
 
 // The four separator items, then texts that are none of them.
 const std::u16string kSeparators[8] = {u"换行符", u"制表符", u"空格",  u"，",
