@@ -61,9 +61,15 @@ QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name,
   // The platform's font, laid out without the typographic shaping that
   // Chinese names do not need: a result on one line ("，", TAB, space) is
   // laid out as a single line of up to 374 KB, and shaping it is most of
-  // the time a click or a new separator takes.
+  // the time a click or a new separator takes. The Chinese fonts the
+  // program depends on are named as the font's first fallbacks: left to
+  // itself, Qt searches the system's whole fallback list for the Han
+  // characters of that line, which costs as much again.
   QFont font = area->font();
   font.setStyleStrategy(QFont::PreferNoShaping);
+  font.setFamilies({font.family(), QStringLiteral("WenQuanYi Micro Hei"),
+                    QStringLiteral("Noto Sans CJK SC"),
+                    QStringLiteral("BabelStone Han")});
   area->setFont(font);
   return area;
 }
