@@ -18,9 +18,8 @@
 #include <utility>
 
 #include "app/app_name.h"
+#include "app/failure_text.h"
 #include "app/text_file_drop.h"
-#include "core/display_text.h"
-#include "core/failure.h"
 #include "layout/install_layout.h"
 
 namespace lorvane {
@@ -193,16 +192,8 @@ void Form1::cmdOrder_Click() {
   try {
     sorter_.cmdOrder_Click();
     return;
-  } catch (const Failure& failure) {
-    problem = QString::fromStdString(failure.chinese());
-  } catch (const std::bad_alloc&) {
-    problem = "内存不足。";
-  } catch (const std::exception& failure) {
-    problem =
-        "意外错误：" + QString::fromStdString(EscapedForDisplay(
-                           QString::fromUtf8(failure.what()).toStdU16String()));
   } catch (...) {
-    problem = "意外错误。";
+    problem = CurrentFailureText();
   }
   show_message_(this, {Message::Icon::kCritical, kApplicationName,
                        "无法完成这次排序。\n" + problem +

@@ -3,13 +3,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <exception>
 #include <filesystem>
-#include <new>
 
 #include "app/app_name.h"
-#include "core/display_text.h"
-#include "core/failure.h"
+#include "app/failure_text.h"
 #include "layout/install_layout.h"
 
 namespace lorvane {
@@ -43,14 +40,8 @@ std::unique_ptr<Form1> OpenMainWindow(const QString& app_path,
   try {
     form->Load();
     return form;
-  } catch (const Failure& failure) {
-    problem = QString::fromStdString(failure.chinese());
-  } catch (const std::bad_alloc&) {
-    problem = "内存不足。";
-  } catch (const std::exception& failure) {
-    problem =
-        "意外错误：" + QString::fromStdString(EscapedForDisplay(
-                           QString::fromUtf8(failure.what()).toStdU16String()));
+  } catch (...) {
+    problem = CurrentFailureText();
   }
   // The window was never shown: it goes away without a trace.
   show_message(nullptr,

@@ -11,21 +11,10 @@
 #include "cli/options.h"
 #include "cli/sort_command.h"
 #include "core/name_index.h"
+#include "tests/support/command_run.h"
 
 namespace lorvane {
 namespace {
-
-const NameIndex& SmallTable() {
-  static const NameIndex index = LoadNameIndexFile(LORVANE_TEST_TABLE);
-  return index;
-}
-
-CommandResult Sort(const std::vector<std::string>& args,
-                   const std::string& input) {
-  ParsedOptions parsed = ParseOptions(args);
-  EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
-  return RunSort(parsed.options.value_or(SortOptions{}), SmallTable(), input);
-}
 
 TEST(ListOutputTest, SeparatorsAndTheLastOne) {
   struct Case {

@@ -11,21 +11,11 @@
 #include "core/name_index.h"
 #include "core/rendering.h"
 #include "core/text_decoding.h"
+#include "tests/support/command_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace lorvane {
 namespace {
-
-const NameIndex& SmallTable() {
-  static const NameIndex index = LoadNameIndexFile(LORVANE_TEST_TABLE);
-  return index;
-}
-
-SortOptions Options(const std::vector<std::string>& args) {
-  ParsedOptions parsed = ParseOptions(args);
-  EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
-  return parsed.options.value_or(SortOptions{});
-}
 
 TEST(ParseOptionsTest, ReadsEveryOption) {
   SortOptions o = Options({"--data", "t.txt", "--kind", "whole", "--sep=comma",
