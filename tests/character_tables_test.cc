@@ -21,6 +21,7 @@
 #include "core/cp936.h"
 #include "core/icu_converter.h"
 #include "core/name_characters.h"
+#include "core/utf16.h"
 #include "tests/support/icu_cp936.h"
 
 namespace lorvane {
@@ -61,12 +62,7 @@ char16_t AsTableUnit(const std::optional<std::u16string>& text) {
 
 std::u16string Utf16(char32_t c) {
   std::u16string text;
-  if (c < 0x10000) {
-    text.push_back(static_cast<char16_t>(c));
-  } else {
-    text.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
-    text.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-  }
+  AppendCodePoint(c, text);
   return text;
 }
 
