@@ -29,18 +29,21 @@ TableText DecodeTableText(std::string_view bytes) {
   }
   TableText result;
   std::u16string& text = result.text;
-  text.reserve(bytes.size());  // never more units than bytes
+  // Never more units than bytes: written in place, then cut to length.
+  text.resize(bytes.size());
+  char16_t* const begin = text.data();
+  char16_t* out = begin;
   const auto byte = [&](size_t k) { return static_cast<uint8_t>(bytes[k]); };
   const auto mark_invalid = [&] {
-    result.invalid.push_back(text.size());
-    text.push_back(u'\uFFFD');
+    result.invalid.push_back(static_cast<size_t>(out - begin));
+    *out++ = u'\uFFFD';
   };
   // A code page 936 answer, one unit.
-  const auto append_unit = [&](char16_t unit) {
+  const auto put_unit = [&](char16_t unit) {
     if (unit == tables::kNoUnit) {
       mark_invalid();
     } else {
-      text.push_back(unit);
+      *out++ = unit;
     }
   };
   const size_t size = bytes.size();
@@ -48,10 +51,10 @@ TableText DecodeTableText(std::string_view bytes) {
   while (i < size) {
     const uint8_t first = byte(i);
     if (!tables::IsCp936LeadByte(first)) {
-      append_unit(tables::kCp936SingleByte[first]);
+      put_unit(tables::kCp936SingleByte[first]);
       i += 1;
     } else if (i + 1 < size && tables::IsCp936TrailByte(byte(i + 1))) {
-      append_unit(
+      put_unit(
           tables::kCp936TwoByte[tables::Cp936TwoByteIndex(first, byte(i + 1))]);
       i += 2;
     } else if (i + 3 < size && IsDigitByte(byte(i + 1)) &&
@@ -61,8 +64,11 @@ TableText DecodeTableText(std::string_view bytes) {
           tables::FourByteIndex(first, byte(i + 1), byte(i + 2), byte(i + 3)));
       if (c == tables::kNoCodePoint) {
         mark_invalid();
+      } else if (c < 0x10000) {
+        *out++ = static_cast<char16_t>(c);
       } else {
-        AppendCodePoint(c, text);
+        *out++ = HighSurrogateOf(c);
+        *out++ = LowSurrogateOf(c);
       }
       i += 4;
     } else {
@@ -73,6 +79,7 @@ TableText DecodeTableText(std::string_view bytes) {
       i += 1;
     }
   }
+  text.resize(static_cast<size_t>(out - begin));
   return result;
 }
 

@@ -62,8 +62,7 @@ std::string RecordZh(int32_t record_number) {
 // included) or a surrogate pair; nullopt for anything else.
 std::optional<char32_t> SingleCharacter(std::u16string_view text) {
   if (text.size() == 1) return text[0];
-  if (text.size() == 2 && IsHighSurrogate(text[0]) &&
-      IsLowSurrogate(text[1])) {
+  if (text.size() == 2 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1])) {
     return CombineSurrogates(text[0], text[1]);
   }
   return std::nullopt;

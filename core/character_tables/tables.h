@@ -65,9 +65,13 @@ constexpr bool InRanges(std::span<const CodeRange> ranges, char32_t c) {
   return after != ranges.begin() && c <= (after - 1)->last;
 }
 
-// What `pairs`, in order of `from`, pair with `c`, or nullptr.
+// What `pairs`, in order of `from`, pair with `c`, or nullptr. A character
+// outside the span of `pairs` is answered without a search.
 constexpr const CodePair* FindPair(std::span<const CodePair> pairs,
                                    char32_t c) {
+  if (pairs.empty() || c < pairs.front().from || c > pairs.back().from) {
+    return nullptr;
+  }
   const auto found = std::lower_bound(
       pairs.begin(), pairs.end(), c,
       [](const CodePair& pair, char32_t code) { return pair.from < code; });
