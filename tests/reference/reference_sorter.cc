@@ -12,7 +12,7 @@
 #include "core/cp936.h"
 #include "core/failure.h"
 #include "core/limits.h"
-#include "core/number_form.h"
+#include "tests/reference/number_form.h"
 
 namespace lorvane::reference {
 
@@ -145,7 +145,7 @@ std::u16string CleanNameOf(std::u16string_view raw) {
 
 std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
                        const std::vector<NameIndexEntry>& slots,
-                       int16_t order_kind) {
+                       OrderKind order_kind) {
   const std::vector<std::u16string> characters = Characters(clean_name);
   std::u16string key;
   for (int k = 1; k <= batch_length; ++k) {
@@ -161,7 +161,7 @@ std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
     } else {
       key += u"00000";
     }
-    if (k == 1 && order_kind == 0) {
+    if (k == 1 && order_kind == OrderKind::kSurname) {
       AppendNumberForm(static_cast<int16_t>(characters.size()), key);
     }
   }
@@ -169,7 +169,8 @@ std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
 }
 
 void RankPeople(std::vector<Entry>& people,
-                const std::vector<NameIndexEntry>& slots, int16_t order_kind) {
+                const std::vector<NameIndexEntry>& slots,
+                OrderKind order_kind) {
   // Pass 1: clean names and the longest one. The limit counts units, the
   // key positions characters.
   int16_t longest = 0;
@@ -233,7 +234,9 @@ void Sorter::cmdOrder_Click() {
   for (const std::u16string& piece : pieces) {
     if (!piece.empty()) people.push_back({piece, {}, {}, 0});
   }
-  RankPeople(people, slots_, window_.GetOrderKindIndex());
+  RankPeople(people, slots_,
+             window_.GetOrderKindIndex() == 0 ? OrderKind::kSurname
+                                              : OrderKind::kWholeName);
   people_ = std::move(people);
   ShowResult();
 }

@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/window_ops.h"
 #include "core/name_index.h"
-#include "core/window_ops.h"
+#include "core/order_kind.h"
 
 namespace lorvane::reference {
 
@@ -42,7 +43,7 @@ std::u16string CleanNameOf(std::u16string_view raw);
 // name's length in characters after position 1.
 std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
                        const std::vector<NameIndexEntry>& slots,
-                       int16_t order_kind);
+                       OrderKind order_kind);
 
 // One person with the key text kept beside it.
 struct Entry {
@@ -55,7 +56,7 @@ struct Entry {
 // Cleans the names, builds the keys and ranks every entry by counting the
 // smaller keys. Throws the overflow failures of the limits.
 void RankPeople(std::vector<Entry>& people,
-                const std::vector<NameIndexEntry>& slots, int16_t order_kind);
+                const std::vector<NameIndexEntry>& slots, OrderKind order_kind);
 
 class Sorter {
  public:
