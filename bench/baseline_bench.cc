@@ -76,7 +76,7 @@ BENCHMARK(BM_IcuStrokeSortKeys)
 void BM_NaiveSortRequest(benchmark::State& state) {
   const std::u16string& text = NamesText(state.range(0));
   MemoryWindow window(text, 0, kLineBreakItem);
-  reference::Sorter sorter(window, Table());
+  reference::Sorter sorter(window, reference::ParseSlots(TableText()));
   for (auto _ : state) {
     sorter.cmdOrder_Click();
   }

@@ -44,15 +44,17 @@ const std::u16string kSeparators[8] = {u"换行符", u"制表符", u"空格",  u
                                        u"",       u"换行",   u"空格 ", u"，，"};
 const int16_t kKinds[4] = {0, 1, 2, -1};
 
+// Values of every sort: negative, zero, one digit, the extremes; a listed
+// ")" and duplicate and malformed records; characters beyond the BMP, the
+// private-use form of 䶮 and the canonical of the compatibility ideograph
+// U+F900.
+constexpr std::u16string_view kTableText =
+    u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n丙\t9\r\n甲\t10\r\n零\t0\r\n"
+    u"负\t-5\r\n末\t-32768\r\n顶\t32767\r\n)\t2\r\n\t1\r\n王丁\t8\r\n\r\n"
+    u"𫖯\t40\r\n\uE863\t6\r\n豈\t11\r\n𠀁\t-2\r\n";
+
 const lorvane::NameIndex& Table() {
-  // Values of every sort: negative, zero, one digit, the extremes; a listed
-  // ")" and duplicate and malformed records; characters beyond the BMP, the
-  // private-use form of 䶮 and the canonical of the compatibility ideograph
-  // U+F900.
-  static const lorvane::NameIndex table = lorvane::NameIndex::Parse(
-      u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n丙\t9\r\n甲\t10\r\n零\t0\r\n"
-      u"负\t-5\r\n末\t-32768\r\n顶\t32767\r\n)\t2\r\n\t1\r\n王丁\t8\r\n\r\n"
-      u"𫖯\t40\r\n\uE863\t6\r\n豈\t11\r\n𠀁\t-2\r\n");
+  static const lorvane::NameIndex table = lorvane::NameIndex::Parse(kTableText);
   return table;
 }
 
@@ -80,7 +82,8 @@ void SortBoth(const std::u16string& text, int16_t kind_index,
     fast_failure = failure.kind();
   }
   MemoryWindow window(text, kind_index, label);
-  lorvane::reference::Sorter reference(window, Table());
+  lorvane::reference::Sorter reference(
+      window, lorvane::reference::ParseSlots(kTableText));
   try {
     reference.cmdOrder_Click();
   } catch (const Failure& failure) {

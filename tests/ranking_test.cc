@@ -28,10 +28,19 @@ std::vector<int> Ranks(std::vector<PersonEntry> people, const NameIndex& index,
   return ranks;
 }
 
-const NameIndex& WorkedTable() {
-  static const NameIndex index =
-      NameIndex::Parse(u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n");
-  return index;
+// A table as the program loads it and as the plain reading sees it.
+struct TestTable {
+  explicit TestTable(std::u16string_view text)
+      : index(NameIndex::Parse(text)), slots(reference::ParseSlots(text)) {}
+  operator const NameIndex&() const { return index; }
+
+  NameIndex index;
+  std::vector<reference::NameIndexEntry> slots;
+};
+
+const TestTable& WorkedTable() {
+  static const TestTable table(u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n");
+  return table;
 }
 
 TEST(RankPeopleTest, WorkedExample) {
@@ -50,10 +59,9 @@ TEST(RankPeopleTest, WorkedExample) {
   for (size_t i = 0; i < people.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(people[i].CleanName, whole[i].clean);
-    EXPECT_EQ(
-        reference::SortKey(people[i].CleanName, 3, WorkedTable().entries(),
-                           OrderKind::kWholeName),
-        whole[i].key);
+    EXPECT_EQ(reference::SortKey(people[i].CleanName, 3, WorkedTable().slots,
+                                 OrderKind::kWholeName),
+              whole[i].key);
     EXPECT_EQ(people[i].Rank, whole[i].rank);
   }
 
@@ -67,8 +75,8 @@ TEST(RankPeopleTest, WorkedExample) {
   };
   for (size_t i = 0; i < people.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(reference::SortKey(people[i].CleanName, 3,
-                                 WorkedTable().entries(), OrderKind::kSurname),
+    EXPECT_EQ(reference::SortKey(people[i].CleanName, 3, WorkedTable().slots,
+                                 OrderKind::kSurname),
               surname[i].key);
     EXPECT_EQ(people[i].Rank, surname[i].rank);
     EXPECT_EQ(people[i].RawText, raw[i]);
@@ -104,7 +112,7 @@ TEST(RankPeopleTest, CleanNames) {
 
 TEST(RankPeopleTest, OrderOfNames) {
   // 丙 9, 甲 10, 零 0, 负 -5, 负负 -3; 鑫 and 鍪 are not listed.
-  const NameIndex index = NameIndex::Parse(
+  const TestTable index(
       u"丁\t3\r王\t5\r李\t12\r丙\t9\r甲\t10\r零\t0\r负\t-5\r三\t-3\r同\t12\r");
   struct Case {
     const char* label;
@@ -207,7 +215,7 @@ TEST(RankPeopleTest, OrderOfNames) {
 // private-use and standard forms of a character are one for the look-up.
 TEST(RankPeopleTest, OrderOfRareCharacters) {
   // 𫖯 and 䶮 listed, 𠀀 and 𠀁 not; 丙 9 and 甲 10 around the unlisted.
-  const NameIndex index = NameIndex::Parse(
+  const TestTable index(
       u"丁\t3\r王\t5\r李\t12\r丙\t9\r甲\t10\r𫖯\t40\r䶮\t30\r刘\t20\r"
       u"负\t-5\r");
   const std::u16string lone_high(1, char16_t{0xD840});
@@ -277,7 +285,7 @@ TEST(RankPeopleTest, OrderOfRareCharacters) {
     for (const std::u16string& name : c.names) {
       expected.push_back({name, {}, {}, 0});
     }
-    reference::RankPeople(expected, index.entries(), c.kind);
+    reference::RankPeople(expected, index.slots, c.kind);
     std::vector<int> reference_ranks;
     for (const reference::Entry& e : expected) {
       reference_ranks.push_back(e.Rank);
@@ -287,8 +295,8 @@ TEST(RankPeopleTest, OrderOfRareCharacters) {
 }
 
 TEST(SortKeyTextTest, CharactersBeyondTheBmp) {
-  const NameIndex index = NameIndex::Parse(u"丁\t3\r𫖯\t40\r");
-  const std::vector<NameIndexEntry>& slots = index.entries();
+  const TestTable index(u"丁\t3\r𫖯\t40\r");
+  const std::vector<reference::NameIndexEntry>& slots = index.slots;
   struct Case {
     const char* label;
     std::u16string name;
@@ -323,7 +331,7 @@ TEST(RankPeopleTest, EmptyTableOrdersByCodeUnit) {
 TEST(SortKeyTextTest, EmptyNames) {
   // With no name longer than 0 every key is empty; beside longer names an
   // empty name is all "00000", its length segment included.
-  const std::vector<NameIndexEntry>& slots = WorkedTable().entries();
+  const std::vector<reference::NameIndexEntry>& slots = WorkedTable().slots;
   EXPECT_EQ(reference::SortKey(u"", 0, slots, OrderKind::kSurname), u"");
   EXPECT_EQ(reference::SortKey(u"", 0, slots, OrderKind::kWholeName), u"");
   EXPECT_EQ(reference::SortKey(u"", 2, slots, OrderKind::kSurname),
@@ -336,7 +344,7 @@ TEST(SortKeyTextTest, EmptyNames) {
 // in names of every length, most of them
 // sharing long beginnings so that the order is decided past the packed head.
 TEST(RankPeopleTest, AgreesWithTheReferenceOnRandomLists) {
-  const NameIndex index = NameIndex::Parse(
+  const TestTable index(
       u"丁\t3\r王\t5\r李\t12\r零\t0\r九\t9\r十\t10\r负\t-5\r三\t-3\r"
       u"大\t32767\r小\t-32768\r同\t12\r𫖯\t40\r䶮\t-7\r𠀁\t4\r");
   // Units and characters: pairs listed and not, lone halves of pairs, the
@@ -389,7 +397,7 @@ TEST(RankPeopleTest, AgreesWithTheReferenceOnRandomLists) {
     const OrderKind kind =
         random() % 2 ? OrderKind::kWholeName : OrderKind::kSurname;
     RankPeople(people, index, kind);
-    reference::RankPeople(expected, index.entries(), kind);
+    reference::RankPeople(expected, index.slots, kind);
     for (size_t i = 0; i < people.size(); ++i) {
       ASSERT_EQ(people[i].CleanName, expected[i].CleanName);
       ASSERT_EQ(people[i].Rank, expected[i].Rank)

@@ -108,6 +108,39 @@ std::optional<int16_t> FindOrderValue(const std::vector<NameIndexEntry>& slots,
   return FindExactly(slots, static_cast<char32_t>(canonical.char32At(0)));
 }
 
+std::vector<NameIndexEntry> ParseSlots(std::u16string_view text) {
+  std::vector<NameIndexEntry> slots(1);
+  auto add_record = [&](const std::u16string& record) {
+    NameIndexEntry& slot = slots.emplace_back();
+    const size_t tab = record.find(u'\t');
+    if (tab == record.npos || record.find(u'\t', tab + 1) != record.npos) {
+      return;
+    }
+    slot.IndexChar = record.substr(0, tab);
+    std::u16string value = record.substr(tab + 1);
+    while (!value.empty() && value.back() == u' ') value.pop_back();
+    size_t at = value.find_first_not_of(u' ');
+    const bool negative = at < value.size() && value[at] == u'-';
+    if (at < value.size() && (value[at] == u'-' || value[at] == u'+')) ++at;
+    int32_t number = 0;
+    for (; at < value.size(); ++at) number = number * 10 + (value[at] - u'0');
+    slot.OrderValue = static_cast<int16_t>(negative ? -number : number);
+  };
+  std::u16string record;
+  for (char16_t c : text) {
+    if (c == u'\n') continue;
+    if (c == u'\r') {
+      add_record(record);
+      record.clear();
+    } else {
+      record += c;
+    }
+  }
+  // A last record without a line end is a record too.
+  if (!record.empty()) add_record(record);
+  return slots;
+}
+
 std::vector<std::u16string> Characters(std::u16string_view text) {
   std::vector<std::u16string> characters;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/window_ops.h"
@@ -17,6 +18,21 @@
 #include "core/order_kind.h"
 
 namespace lorvane::reference {
+
+// One slot of the table: the record's first field, taken whole, and its
+// value.
+struct NameIndexEntry {
+  std::u16string IndexChar;
+  int16_t OrderValue = 0;
+};
+
+// The slots of a decoded table text, read plainly: slot 0 empty; each CR
+// ends a record, which takes the next slot; every LF is dropped; a record
+// with exactly one TAB fills its slot with its character and value, any
+// other stays empty. Text after the last CR, LFs apart, is a last record. A
+// value is read with blanks around it, one sign and leading zeros. The text
+// must load in the program without a failure.
+std::vector<NameIndexEntry> ParseSlots(std::u16string_view text);
 
 // The other form of `c` for the look-up: the character that GB18030 gives a
 // two-byte code whose code page 936 form is the private-use `c`, or the
@@ -60,8 +76,8 @@ void RankPeople(std::vector<Entry>& people,
 
 class Sorter {
  public:
-  Sorter(WindowOps& window, const NameIndex& index)
-      : window_(window), slots_(index.entries()) {}
+  Sorter(WindowOps& window, std::vector<NameIndexEntry> slots)
+      : window_(window), slots_(std::move(slots)) {}
 
   // Trim, extract, rebuild the list, rank, render; a request past a limit
   // throws an overflow failure and leaves the last list.
