@@ -3,8 +3,9 @@ through ICU's converters), the review and tie-break sidecars, and the
 tables of data/README.md that are made from the sidecars.
 """
 
+import re
 import subprocess
-from collections import Counter
+from collections import Counter, defaultdict
 
 from tablegen.sources import fail, level_of
 
@@ -95,12 +96,13 @@ def review_bytes(order, tgh, versions):
     """NameIndex1.review.tsv: every record in table order with its count,
     sequence, shapes, value and where the sequence came from."""
     lines = ["# sources: " + ", ".join(versions),
-             "char\tcode\tstrokes\tsequence\tshapes\tdetail\tvalue\tsource"
-             "\tkTGH\tstructure\thow"]
+             "char\tcode\tstrokes\tunihan\tsequence\tshapes\tdetail\tvalue"
+             "\tsource\tkTGH\tstructure\thow"]
     for e in order:
         c = e["char"]
         lines.append("\t".join([
-            c, code(c), str(e["count"]), e["seq"] or "?",
+            c, code(c), str(e["count"]),
+            "" if e["unihan"] is None else str(e["unihan"]), e["seq"] or "?",
             "".join(CLASS_NAMES[int(d) - 1] for d in e["seq"]),
             fine_text(e), str(e["value"]), e["source"], tgh_text(c, tgh),
             structure_text(e), e["how"]]))
@@ -137,3 +139,122 @@ def write_if_changed(path, data):
     with open(path, "wb") as f:
         f.write(data)
     return True
+
+
+# The tables of data/README.md made from the sidecars. Each sits between
+# its two marker lines, which the README keeps.
+README_BEGIN = "<!-- made by data/regenerate from the sidecars: %s -->"
+README_END = "<!-- end of %s -->"
+
+# Sources of a sequence that is a choice made by hand.
+HAND_SOURCES = ("glyph",)
+DERIVED_SOURCES = ("components", "ids", "kTGH-neighbours", "rime-taiwan",
+                   "count")
+
+
+def read_tsv(data):
+    """The records of a sidecar as dicts by its header's column names."""
+    lines = [l for l in data.decode("utf-8").split("\n")
+             if l and not l.startswith("#")]
+    header = lines[0].split("\t")
+    return [dict(zip(header, l.split("\t"))) for l in lines[1:]]
+
+
+def block_kind(char):
+    """Which part of the character set a character belongs to, for the
+    table of sources."""
+    cp = ord(char)
+    if 0x3400 <= cp <= 0x4DBF:
+        return "Ext A"
+    if 0x9FA6 <= cp <= 0x9FFF:
+        return "U+9FA6–U+9FFF"
+    if 0x20000 <= cp <= 0x2A6DF:
+        return "Ext B (2013 table)"
+    if cp > 0xFFFF:
+        return "Ext C, D, E (2013 table)"
+    return "code page 936"
+
+
+def markdown(header, rows):
+    """A Markdown table; a column whose name ends in # holds numbers and is
+    set flush right."""
+    names = [h.rstrip("#") for h in header]
+    rules = ["---:" if h.endswith("#") else "---" for h in header]
+    out = ["| " + " | ".join(names) + " |", "| " + " | ".join(rules) + " |"]
+    for row in rows:
+        out.append("| " + " | ".join(str(x).replace("|", "\\|")
+                                     for x in row) + " |")
+    return "\n".join(out)
+
+
+def is_hand(r):
+    return r["source"] in HAND_SOURCES or r["source"].endswith("-corrected") \
+        or r["how"].startswith("table.db kept")
+
+
+def readme_blocks(review, tiebreaks):
+    """name -> the text of each generated README table, from the bytes of
+    NameIndex1.review.tsv and NameIndex1.tiebreaks.tsv."""
+    records = read_tsv(review)
+    pairs = read_tsv(tiebreaks)
+    blocks = {}
+
+    blocks["hand decisions"] = markdown(
+        ["char", "code", "strokes#", "sequence", "source", "reason"],
+        [(r["char"], r["code"], r["strokes"], r["sequence"], r["source"],
+          r["how"]) for r in records if is_hand(r)])
+
+    blocks["derived sequences"] = markdown(
+        ["char", "code", "strokes#", "Unihan#", "sequence", "source", "how"],
+        [(r["char"], r["code"], r["strokes"], r["unihan"], r["sequence"],
+          r["source"], r["how"]) for r in records
+         if r["source"] in DERIVED_SOURCES])
+
+    blocks["canonical equivalents"] = markdown(
+        ["char", "code", "the same character as", "value#"],
+        [(r["char"], r["code"], r["how"].split(":")[0].replace(
+            "canonically ", ""), r["value"])
+         for r in records if r["source"] == "canonical"])
+
+    counts = [r for r in records if block_kind(r["char"]) == "code page 936"
+              and r["unihan"] and r["unihan"] != r["strokes"]
+              and r["source"] != "canonical"]
+    blocks["counts against Unihan"] = markdown(
+        ["char", "code", "Unihan#", "table#", "source"],
+        [(r["char"], r["code"], r["unihan"], r["strokes"], r["source"])
+         for r in sorted(counts, key=lambda r: ord(r["char"]))])
+
+    by_kind = defaultdict(Counter)
+    for r in records:
+        by_kind[block_kind(r["char"])][r["source"]] += 1
+    rows = []
+    for kind in ("code page 936", "Ext A", "Ext B (2013 table)",
+                 "Ext C, D, E (2013 table)", "U+9FA6–U+9FFF"):
+        for source, n in sorted(by_kind[kind].items(),
+                                key=lambda kv: (-kv[1], kv[0])):
+            rows.append((kind, source, n))
+    blocks["sources by block"] = markdown(
+        ["characters", "source", "count#"], rows)
+
+    rules = Counter(p["rule"] for p in pairs)
+    kinds = Counter((p["first_structure"], p["second_structure"])
+                    for p in pairs if p["rule"] == "structure")
+    rows = [(rule, rules[rule]) for rule in
+            ("kTGH", "shapes", "structure", "implied", "code point")]
+    rows += [("structure: %s before %s" % kind, n)
+             for kind, n in sorted(kinds.items())]
+    blocks["tie rules"] = markdown(["rule", "pairs#"], rows)
+    return blocks
+
+
+def apply_readme(text, blocks):
+    """text with each generated table replaced; fails where the README lacks
+    a table's markers."""
+    for name, body in blocks.items():
+        begin, end = README_BEGIN % name, README_END % name
+        pattern = re.compile(re.escape(begin) + r"\n.*?" + re.escape(end),
+                             re.S)
+        if not pattern.search(text):
+            fail("data/README.md has no markers for the table " + name)
+        text = pattern.sub(lambda _: begin + "\n" + body + "\n" + end, text)
+    return text

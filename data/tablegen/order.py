@@ -22,11 +22,26 @@ def order_entries(entries, tgh, structure):
     rule that ordered each tied pair and the dropped constraints."""
     for c, e in entries.items():
         e["structure"] = structure.get(c)
-    order, pair_rules, conflicts, groups = tie_order(entries, tgh)
-    if len(order) > MAX_RECORDS:
-        fail("%d records, more than %d" % (len(order), MAX_RECORDS))
-    for rank, e in enumerate(order):
+    # A compatibility ideograph that is canonically a listed character is
+    # that character: it takes its value and comes right after it.
+    equivalents = defaultdict(list)
+    ranked = {}
+    for c, e in entries.items():
+        if e.get("canonical"):
+            equivalents[e["canonical"]].append(e)
+        else:
+            ranked[c] = e
+    ranked_order, pair_rules, conflicts, groups = tie_order(ranked, tgh)
+    order = []
+    for rank, e in enumerate(ranked_order):
         e["value"] = FIRST_VALUE + rank
+        order.append(e)
+        for twin in sorted(equivalents[e["char"]], key=lambda t: ord(t["char"])):
+            twin["value"] = e["value"]
+            order.append(twin)
+    if len(order) != len(entries) or len(order) > MAX_RECORDS:
+        fail("%d records of %d, at most %d" % (
+            len(order), len(entries), MAX_RECORDS))
     if order[-1]["value"] > 32767:
         fail("values beyond 16 bits")
     inversions = kTGH_inversions(order, tgh)

@@ -9,6 +9,7 @@ count alone. Every choice is noted in the record's source and how, and in the
 report.
 """
 
+import unicodedata
 from collections import defaultdict
 
 from tablegen import decisions
@@ -155,23 +156,37 @@ def derive_from_traditional(trad_seqs, pairs, accept):
     return good[0][3], "from " + good[0][2]
 
 
+def canonical_of(c, listed):
+    """The listed character a compatibility ideograph stands for (its
+    canonical decomposition, a single character), or None."""
+    nfd = unicodedata.normalize("NFD", c)
+    return nfd if nfd != c and len(nfd) == 1 and nfd in listed else None
+
+
 def build_entries(src, report):
     """char -> entry (count, seq, source, how, fine shapes) for every
     character of src.chars; report collects the disagreement lines."""
     counts, tgh, trad = src.counts, src.tgh, src.trad
     cp936, rime, fcitx, cnchar = src.cp936, src.rime, src.fcitx, src.cnchar
     levels = Levels(tgh, src.chars)
+    listed = set(src.chars)
     entries = {}
+    used = set()      # (decision table, key) of every decision applied
 
     def add(c, seq, source, how="", count=None):
         entries[c] = {"char": c, "count": len(seq) if count is None else count,
                       "seq": seq, "source": source, "how": how,
                       "fine": None, "unihan": counts.get(c)}
 
+    # A compatibility ideograph that is canonically one listed character is
+    # that character: it takes its entry (and value) at the end.
+    canonical = {c: canonical_of(c, listed) for c in src.chars}
+    canonical = {c: t for c, t in canonical.items() if t is not None}
+
     # The characters of code page 936: table.db, outvoted by cnchar-order and
     # rime's mainland block together, then corrections.
     for c in src.chars:
-        if c not in cp936:
+        if c not in cp936 or c in canonical:
             continue
         source = seq = None
         how = ""
@@ -184,13 +199,17 @@ def build_entries(src, report):
                 report.append("outvoted\t%s\ttable.db %s -> %s\t"
                               "cnchar-order and rime's mainland block agree" % (
                                   c, seq, other))
+                how = "cnchar-order and rime's mainland block agree " \
+                      "against table.db's " + seq
                 seq, source = other, "cnchar+rime-mainland"
         elif c in rime:
             seq, source = rime[c], "rime-mainland"
         elif c in decisions.GLYPHS:
             seq, how = decisions.GLYPHS[c]
             source = "glyph"
+            used.add(("GLYPHS", c))
         if c in decisions.CORRECTIONS:
+            used.add(("CORRECTIONS", c))
             fixed, why = decisions.CORRECTIONS[c]
             report.append("corrected\t%s\t%s %s -> %s\t%s" % (
                 c, source, seq, fixed, why))
@@ -209,7 +228,7 @@ def build_entries(src, report):
     known = {e["seq"] for e in entries.values() if len(e["seq"]) >= 2}
     disputed, without = [], []
     for c in src.chars:
-        if c in cp936:
+        if c in cp936 or c in canonical:
             continue
         f, r = fcitx.get(c), rime.get(c)
         if f and r and f != r:
@@ -253,38 +272,92 @@ def build_entries(src, report):
             "rime" if source == "fcitx" else "py_stroke.mb", how))
 
     # Every added character of the 2013 table must lie between its kTGH
-    # neighbours; one that does not is placed by them instead.
-    placed = []
+    # neighbours; one that does not is derived again from its components
+    # below, or placed by its neighbours.
+    outside = []
     for c in sorted((c for c in entries if c in tgh and c not in cp936),
                     key=lambda c: tgh[c]):
         e = entries[c]
         if not levels.fits(c, entry_key(e), base):
             report.append("kTGH\t%s\tU+%04X\t%s %s outside its kTGH neighbours" % (
                 c, ord(c), e["source"], e["seq"]))
-            placed.append(c)
+            outside.append(c)
             del entries[c]
 
-    # Characters in no package: derived from their traditional form's
-    # components, else (2013 table) placed by their kTGH neighbours, else
-    # rime's Taiwan block where its count agrees, else by count alone.
+    def seq_of(part, position=None):
+        """The sequence of a component (on the left or on top where
+        position says so): a hand decision, a listed character's own (not
+        one copied from a neighbour), else a package's."""
+        if (part, position) in decisions.FORM_SEQUENCES:
+            used.add(("FORM_SEQUENCES", (part, position)))
+            return decisions.FORM_SEQUENCES[(part, position)][0]
+        if part in decisions.COMPONENT_SEQUENCES:
+            used.add(("COMPONENT_SEQUENCES", part))
+            return decisions.COMPONENT_SEQUENCES[part][0]
+        e = entries.get(part)
+        if e is not None and e["seq"] and not e.get("placed"):
+            return e["seq"]
+        return fcitx.get(part) or rime.get(part)
+
+    descriptions = dict(src.components)
+    for c, (description, _) in decisions.DESCRIPTIONS.items():
+        descriptions[c] = description
+
+    def accept(c, seq):
+        # In the 2013 table the kTGH neighbours check the count and the
+        # sequence; Unihan's count is wrong for many simplified forms.
+        if c in tgh:
+            return levels.fits(c, seq_key(len(seq), seq), base)
+        return len(seq) == counts.get(c)
+
+    def from_components(c):
+        """(sequence, how) from c's description, or None: in the 2013 table
+        it must fit the kTGH neighbours; elsewhere have Unihan's count or a
+        count checked against the glyph."""
+        derived = derive_from_components(c, descriptions, seq_of)
+        if derived is None:
+            return None
+        seq, how = derived
+        if c in decisions.DESCRIPTIONS:
+            used.add(("DESCRIPTIONS", c))
+            how += "; " + decisions.DESCRIPTIONS[c][1]
+        if c not in tgh and len(seq) != counts.get(c) and \
+                c in decisions.COMPONENT_COUNTS:
+            used.add(("COMPONENT_COUNTS", c))
+            return seq, how + "; " + decisions.COMPONENT_COUNTS[c]
+        if not accept(c, seq):
+            report.append("components\t%s\tU+%04X\t%s not taken: %s" % (
+                c, ord(c), seq, "outside its kTGH neighbours" if c in tgh
+                else "Unihan counts %s" % counts.get(c)))
+            return None
+        return seq, how
+
+    # Characters in no package: read off the glyph by hand, derived from
+    # their traditional form, or from their components; else (2013 table)
+    # placed by their kTGH neighbours, else rime's Taiwan block where its
+    # count agrees, else by count alone.
     pairs = component_pairs(entries, trad)
+    placed = []
     for c in without:
+        if c in decisions.GLYPHS:
+            used.add(("GLYPHS", c))
+            seq, why = decisions.GLYPHS[c]
+            add(c, seq, "glyph", why)
+            continue
         trad_seqs = []
         for t in trad.get(c, []):
             tseq = entries[t]["seq"] if t in entries else \
                 fcitx.get(t) or rime.get(t)
             if tseq:
                 trad_seqs.append((t, tseq))
-
-        def accept(seq, c=c):
-            # In the 2013 table the kTGH neighbours check the count and the
-            # sequence; Unihan's count is wrong for many simplified forms.
-            if c in tgh:
-                return levels.fits(c, seq_key(len(seq), seq), base)
-            return len(seq) == counts.get(c)
-        derived = derive_from_traditional(trad_seqs, pairs, accept)
+        derived = derive_from_traditional(
+            trad_seqs, pairs, lambda seq, c=c: accept(c, seq))
         if derived:
             add(c, derived[0], "components", derived[1])
+            continue
+        derived = from_components(c)
+        if derived:
+            add(c, derived[0], "ids", derived[1])
         elif c in tgh:
             placed.append(c)
         elif c in src.rime_taiwan and len(src.rime_taiwan[c]) == counts.get(c):
@@ -294,6 +367,15 @@ def build_entries(src, report):
             add(c, "", "count", "Unihan count only", count=counts[c])
         else:
             fail("nothing known of U+%04X" % ord(c))
+
+    # The characters of the 2013 table whose packaged sequence fell outside
+    # their neighbours: their components, else their neighbours.
+    for c in outside:
+        derived = from_components(c)
+        if derived:
+            add(c, derived[0], "ids", derived[1])
+        else:
+            placed.append(c)
 
     for c in sorted(placed, key=lambda c: tgh[c]):
         before, after = levels.neighbours(c, entries)
@@ -319,6 +401,28 @@ def build_entries(src, report):
             else:
                 report.append("shape\t%s\t%s %s, cnchar-order %s (%s)" % (
                     c, e["source"], seq, classes, letters))
+                if e["source"] == "libpinyin":
+                    if c not in decisions.KEPT:
+                        fail("%s: cnchar-order has %s, table.db %s, and no "
+                             "reason to keep table.db's" % (c, classes, seq))
+                    used.add(("KEPT", c))
+                    e["how"] = "table.db kept over cnchar-order's %s: %s" % (
+                        classes, decisions.KEPT[c])
+
+    # A decision that no character needs any more is stale: its reason
+    # would explain nothing.
+    for name in ("GLYPHS", "CORRECTIONS", "KEPT", "DESCRIPTIONS",
+                 "COMPONENT_COUNTS", "COMPONENT_SEQUENCES", "FORM_SEQUENCES"):
+        unused = [k for k in getattr(decisions, name) if (name, k) not in used]
+        if unused:
+            fail("decisions.%s: not needed for %s" % (name, unused))
+
+    for c, t in canonical.items():
+        e = dict(entries[t])
+        e.update(char=c, source="canonical", unihan=counts.get(c),
+                 how="canonically %s U+%04X: the same character, the same "
+                     "value" % (t, ord(t)), canonical=t)
+        entries[c] = e
 
     missing = [s for s in SURNAMES if s not in entries]
     if missing:
@@ -327,3 +431,75 @@ def build_entries(src, report):
     if weak:
         fail("surnames without full stroke data: " + "".join(weak))
     return entries
+
+
+# Ideographic description characters whose components are written one after
+# the other: left to right (⿰ ⿲), top to bottom (⿱ ⿳), and an enclosure
+# from the upper left (⿸: 广 厂 尸 疒 …) before what it encloses. Other
+# enclosures interleave (囗's last 横, 辶 last, 气 and 戈 round their
+# inside) or overlay (⿻): a description with them gives no sequence.
+IDC_ARITY = {"\u2FF0": 2, "\u2FF1": 2, "\u2FF2": 3, "\u2FF3": 3, "\u2FF8": 2}
+# Where the first component of each stands, for its form there.
+FIRST_POSITION = {"\u2FF0": "left", "\u2FF2": "left",
+                  "\u2FF1": "top", "\u2FF3": "top"}
+
+
+def derive_from_components(c, descriptions, seq_of):
+    """(sequence, how) of c written component by component from its
+    description, or None. seq_of(component, position) answers a component's
+    sequence (in its form on the left or on top where position is "left"
+    or "top") or None; a component without one is derived from its own
+    description."""
+    used = []
+
+    def parse(text, i, depth, position):
+        """(sequence or None, next index) of the description at text[i]."""
+        head = text[i] if i < len(text) else ""
+        if head == "&":
+            end = text.find(";", i)
+            return None, (len(text) if end < 0 else end + 1)
+        if head and (0x2FF0 <= ord(head) <= 0x2FFF or head == "\u31EF"):
+            arity = IDC_ARITY.get(head)
+            # Unknown operators are read through (as two parts) only to
+            # find where they end.
+            parts, j = [], i + 1
+            for k in range(arity or 2):
+                part, j = parse(text, j, depth, FIRST_POSITION.get(head)
+                                if k == 0 else None)
+                parts.append(part)
+            if arity is None or None in parts:
+                return None, j
+            return "".join(parts), j
+        if not head:
+            return None, i
+        return component(head, depth, position), i + 1
+
+    def component(part, depth, position):
+        seq = seq_of(part, position)
+        if seq:
+            if (part, position) in decisions.FORM_SEQUENCES:
+                note = " %s, %s" % (
+                    "on the left" if position == "left" else "on top",
+                    decisions.FORM_SEQUENCES[(part, position)][1])
+            elif part in decisions.COMPONENT_SEQUENCES:
+                note = ", " + decisions.COMPONENT_SEQUENCES[part][1]
+            else:
+                note = ""
+            used.append("%s %s%s" % (part, seq, note))
+            return seq
+        description = descriptions.get(part, part)
+        if depth > 8 or description == part:
+            return None
+        seq, end = parse(description, 0, depth + 1, None)
+        if seq is None or end != len(description):
+            return None
+        used.append("%s %s (%s)" % (part, seq, description))
+        return seq
+
+    description = descriptions.get(c)
+    if description is None:
+        return None
+    seq, end = parse(description, 0, 0, None)
+    if seq is None or end != len(description):
+        return None
+    return seq, "%s: %s" % (description, " + ".join(used))
