@@ -191,12 +191,12 @@ def main():
     todo = sorted(described, key=ord)
     while todo:
         char = todo.pop()
-        for part in components_of(descriptions[char]):
-            if part not in listed_set and part not in described and \
-                    part in descriptions and descriptions[part] != part:
-                described.add(part)
-                todo.append(part)
-    parts = len(described - listed_set)
+        for piece in components_of(descriptions[char]):
+            if piece not in listed_set and piece not in described and \
+                    piece in descriptions and descriptions[piece] != piece:
+                described.add(piece)
+                todo.append(piece)
+    unlisted = len(described - listed_set)
     out = [
         "# The description of each character of NameIndex1.txt, and of each",
         "# component those descriptions name that the table does not list,",
@@ -205,14 +205,15 @@ def main():
         "# (the IDS-UCS-*.txt files), " + where + ".",
         "# CHISE IDS: Copyright MORIOKA Tomohiko and the CHISE project;",
         "# GPL-2.0-or-later. This derived file: GPL-3.0-or-later.",
-        "# %d characters and %d components." % (len(described) - parts, parts),
+        "# %d characters and %d components." % (
+            len(described) - unlisted, unlisted),
     ]
     out += ["%s\t%s" % (c, descriptions[c])
             for c in sorted(described, key=ord)]
     with open(args.components, "wb") as f:
         f.write(("\n".join(out) + "\n").encode("utf-8"))
     print("components: %d characters and %d components" % (
-        len(described) - parts, parts))
+        len(described) - unlisted, unlisted))
 
 
 if __name__ == "__main__":

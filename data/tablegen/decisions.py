@@ -45,7 +45,7 @@ CORRECTIONS = {
           "left 阝 is 52 as in 陈 阳 陆 and the 153 other characters with it "
           "on the left, and in rime's mainland block; table.db has 55"),
     "鵖": ("5115432511154444",
-          "即's left part 51154 (5) and 鳥 32511154444 (11): 16, as Unihan "
+          "即's left component 51154 (5) and 鳥 32511154444 (11): 16, as Unihan "
           "counts; table.db has 511543232511154444, a spurious 32 between "
           "them"),
     "鵡": ("1121215432511154444",
@@ -84,7 +84,7 @@ FORM_SEQUENCES = {
 # Descriptions that replace CHISE's where its components are not those of
 # the glyph.
 DESCRIPTIONS = {
-    "\u9FFE": ("\u2FF0土郞", "the glyph's right part is 郞 (良 7 and 阝), "
+    "\u9FFE": ("\u2FF0土郞", "the glyph's right component is 郞 (良 7 and 阝), "
                           "not 郎 as CHISE has it: 12 strokes, as Unihan "
                           "counts"),
     "\U0002B7FC": ("\u2FF0钅达", "钅 and 达 (鐽 simplified, the element "

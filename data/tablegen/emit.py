@@ -161,7 +161,7 @@ def read_tsv(data):
 
 
 def block_kind(char):
-    """Which part of the character set a character belongs to, for the
+    """Which block of the character set a character belongs to, for the
     table of sources."""
     cp = ord(char)
     if 0x3400 <= cp <= 0x4DBF:

@@ -36,7 +36,8 @@ def order_entries(entries, tgh, structure):
     for rank, e in enumerate(ranked_order):
         e["value"] = FIRST_VALUE + rank
         order.append(e)
-        for twin in sorted(equivalents[e["char"]], key=lambda t: ord(t["char"])):
+        twins = sorted(equivalents[e["char"]], key=lambda t: ord(t["char"]))
+        for twin in twins:
             twin["value"] = e["value"]
             order.append(twin)
     if len(order) != len(entries) or len(order) > MAX_RECORDS:

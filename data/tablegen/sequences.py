@@ -93,7 +93,7 @@ class Levels:
 def splits_into_known(seq, known):
     """Whether seq is two sequences of listed characters, each of two or more
     strokes, one after the other: a left and right, or top and bottom,
-    composition of known parts."""
+    composition of known components."""
     return any(seq[:i] in known and seq[i:] in known
                for i in range(2, len(seq) - 1))
 
@@ -101,7 +101,7 @@ def splits_into_known(seq, known):
 def known_cover(seq, known):
     """How many strokes at the start and at the end of seq are the whole
     sequence of a listed character (the longest such start plus the longest
-    such end, each of two or more strokes): a sequence whose parts read as
+    such end, each of two or more strokes): a sequence whose pieces read as
     real components is the one written from the glyph."""
     head = max((i for i in range(2, len(seq)) if seq[:i] in known), default=0)
     tail = max((i for i in range(2, len(seq)) if seq[-i:] in known), default=0)
@@ -284,20 +284,20 @@ def build_entries(src, report):
             outside.append(c)
             del entries[c]
 
-    def seq_of(part, position=None):
+    def seq_of(piece, position=None):
         """The sequence of a component (on the left or on top where
         position says so): a hand decision, a listed character's own (not
         one copied from a neighbour), else a package's."""
-        if (part, position) in decisions.FORM_SEQUENCES:
-            used.add(("FORM_SEQUENCES", (part, position)))
-            return decisions.FORM_SEQUENCES[(part, position)][0]
-        if part in decisions.COMPONENT_SEQUENCES:
-            used.add(("COMPONENT_SEQUENCES", part))
-            return decisions.COMPONENT_SEQUENCES[part][0]
-        e = entries.get(part)
+        if (piece, position) in decisions.FORM_SEQUENCES:
+            used.add(("FORM_SEQUENCES", (piece, position)))
+            return decisions.FORM_SEQUENCES[(piece, position)][0]
+        if piece in decisions.COMPONENT_SEQUENCES:
+            used.add(("COMPONENT_SEQUENCES", piece))
+            return decisions.COMPONENT_SEQUENCES[piece][0]
+        e = entries.get(piece)
         if e is not None and e["seq"] and not e.get("placed"):
             return e["seq"]
-        return fcitx.get(part) or rime.get(part)
+        return fcitx.get(piece) or rime.get(piece)
 
     descriptions = dict(src.components)
     for c, (description, _) in decisions.DESCRIPTIONS.items():
@@ -460,40 +460,40 @@ def derive_from_components(c, descriptions, seq_of):
             return None, (len(text) if end < 0 else end + 1)
         if head and (0x2FF0 <= ord(head) <= 0x2FFF or head == "\u31EF"):
             arity = IDC_ARITY.get(head)
-            # Unknown operators are read through (as two parts) only to
+            # Unknown operators are read through (as two pieces) only to
             # find where they end.
-            parts, j = [], i + 1
+            pieces, j = [], i + 1
             for k in range(arity or 2):
-                part, j = parse(text, j, depth, FIRST_POSITION.get(head)
+                piece, j = parse(text, j, depth, FIRST_POSITION.get(head)
                                 if k == 0 else None)
-                parts.append(part)
-            if arity is None or None in parts:
+                pieces.append(piece)
+            if arity is None or None in pieces:
                 return None, j
-            return "".join(parts), j
+            return "".join(pieces), j
         if not head:
             return None, i
         return component(head, depth, position), i + 1
 
-    def component(part, depth, position):
-        seq = seq_of(part, position)
+    def component(piece, depth, position):
+        seq = seq_of(piece, position)
         if seq:
-            if (part, position) in decisions.FORM_SEQUENCES:
+            if (piece, position) in decisions.FORM_SEQUENCES:
                 note = " %s, %s" % (
                     "on the left" if position == "left" else "on top",
-                    decisions.FORM_SEQUENCES[(part, position)][1])
-            elif part in decisions.COMPONENT_SEQUENCES:
-                note = ", " + decisions.COMPONENT_SEQUENCES[part][1]
+                    decisions.FORM_SEQUENCES[(piece, position)][1])
+            elif piece in decisions.COMPONENT_SEQUENCES:
+                note = ", " + decisions.COMPONENT_SEQUENCES[piece][1]
             else:
                 note = ""
-            used.append("%s %s%s" % (part, seq, note))
+            used.append("%s %s%s" % (piece, seq, note))
             return seq
-        description = descriptions.get(part, part)
-        if depth > 8 or description == part:
+        description = descriptions.get(piece, piece)
+        if depth > 8 or description == piece:
             return None
         seq, end = parse(description, 0, depth + 1, None)
         if seq is None or end != len(description):
             return None
-        used.append("%s %s (%s)" % (part, seq, description))
+        used.append("%s %s (%s)" % (piece, seq, description))
         return seq
 
     description = descriptions.get(c)

@@ -208,12 +208,12 @@ def read_unihan(paths):
     simplified/traditional variants."""
     counts, tgh, trad, simp = {}, {}, {}, {}
 
-    def lines(name, fields):
+    def lines(name, wanted):
         with bz2.open(paths[name], "rt", encoding="utf-8") as f:
             for line in f:
-                parts = line.rstrip("\n").split("\t")
-                if len(parts) == 3 and parts[1] in fields:
-                    yield chr(int(parts[0][2:], 16)), parts[1], parts[2]
+                fields = line.rstrip("\n").split("\t")
+                if len(fields) == 3 and fields[1] in wanted:
+                    yield chr(int(fields[0][2:], 16)), fields[1], fields[2]
 
     for c, _, value in lines("unihan-strokes", ("kTotalStrokes",)):
         counts[c] = int(value.split()[0])
@@ -271,10 +271,10 @@ def read_fcitx(path):
     seqs = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
-            parts = line.rstrip("\n").split(" ")
-            if len(parts) == 2 and len(parts[1]) == 1 and \
-                    re.fullmatch("[1-5]+", parts[0]):
-                seqs.setdefault(parts[1], parts[0])
+            fields = line.rstrip("\n").split(" ")
+            if len(fields) == 2 and len(fields[1]) == 1 and \
+                    re.fullmatch("[1-5]+", fields[0]):
+                seqs.setdefault(fields[1], fields[0])
     if not seqs:
         fail("no stroke sequences in " + path)
     return seqs

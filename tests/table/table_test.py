@@ -56,9 +56,9 @@ def unihan_field(file_name, field):
     values = {}
     with bz2.open(path, "rt", encoding="utf-8") as f:
         for line in f:
-            parts = line.rstrip("\n").split("\t")
-            if len(parts) == 3 and parts[1] == field:
-                values[chr(int(parts[0][2:], 16))] = parts[2]
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) == 3 and fields[1] == field:
+                values[chr(int(fields[0][2:], 16))] = fields[2]
     return values
 
 
@@ -379,7 +379,7 @@ class AuditedCountTest(unittest.TestCase):
         # counts) mark them.
         counts = common_counts()
         cases = (
-            ("\u9D56", 16, "鵖: 即's left part 5 + 鳥 11, not 18"),
+            ("\u9D56", 16, "鵖: 即's left component 5 + 鳥 11, not 18"),
             ("\u9D61", 19, "鵡: 武 8 + 鳥 11, not 18"),
             ("\uFA23", 11, "U+FA23: 走 7 + 斗 4, not 10"),
             ("\uFA24", 6, "U+FA24: 及 3 + one-dot 辶 3, not 7"),
@@ -449,7 +449,7 @@ class CanonicalEquivalentTest(unittest.TestCase):
             with self.subTest("U+%04X" % ord(compat)):
                 self.assertEqual(VALUE[compat], VALUE[canonical])
 
-    def test_every_listed_compatibility_ideograph_takes_its_canonical_value(self):
+    def test_listed_compatibility_ideographs_take_their_canonical_value(self):
         found = 0
         for char in VALUE:
             canonical = canonical_of(char)
