@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 
 #include "core/character_tables/tables.h"
 
@@ -16,8 +17,9 @@ using CodePairs = std::vector<std::pair<char32_t, char32_t>>;
 CodePairs ToVector(std::span<const tables::CodePair> pairs) {
   CodePairs out;
   out.reserve(pairs.size());
-  for (const tables::CodePair& pair : pairs)
+  for (const tables::CodePair& pair : pairs) {
     out.emplace_back(pair.from, pair.to);
+  }
   return out;
 }
 
@@ -37,6 +39,8 @@ constexpr auto kStandardToPrivateUse = [] {
 
 }  // namespace
 
+// The lists keep their vector form for their callers; each is copied from
+// its table once, on the first call, which C++ makes safe on any thread.
 const CodePairs& PrivateUsePairs() {
   static const CodePairs pairs = ToVector(tables::kPrivateUseTwins);
   return pairs;
