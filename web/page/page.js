@@ -12,8 +12,10 @@ const ComOrderKind = $('ComOrderKind');
 const ComSepChar = $('ComSepChar');
 const cmdOrder = $('cmdOrder');
 
-// Lines in one block of the output area.
+// Lines in one block of the output area, and code units in one block of a
+// list on one line.
 const kBlockLines = 256;
+const kBlockUnits = 2048;
 const kByteOrderMark = Uint8Array.of(0xef, 0xbb, 0xbf);
 
 let engine = null;
@@ -33,17 +35,37 @@ function SetInputText(text) {
   if (Txt1.value !== shown) Txt1.value = shown;
 }
 
+// Shows `text` in blocks that the browser lays out and draws only when
+// they scroll into view. A list with line breaks keeps its lines, each
+// block holding kBlockLines of them; a list on one line (tab, space, "，")
+// is wrapped at the area's edge, each block ending after a separator, since
+// a single line of 32,767 names takes Chromium half a second to draw.
 function SetOutputText(text) {
   outputText = text;
-  const lines = text.split('\r\n');
+  const wrapped = text !== '' && !text.includes('\r\n');
   const blocks = document.createDocumentFragment();
-  for (let i = 0; i < lines.length; i += kBlockLines) {
+  const add = (shown, height) => {
     const block = document.createElement('pre');
-    const count = Math.min(kBlockLines, lines.length - i);
-    block.textContent = lines.slice(i, i + count).join('\n');
-    block.style.setProperty('--block-height', `${count * 22}px`);
+    block.textContent = shown;
+    block.style.setProperty('--block-height', `${height}px`);
     blocks.append(block);
+  };
+  if (wrapped) {
+    const width = Math.max(1, Txt2.clientWidth - 12);
+    for (let start = 0; start < text.length;) {
+      let end = text.slice(start + kBlockUnits).search(/[\t ，]/);
+      end = end < 0 ? text.length : start + kBlockUnits + end + 1;
+      add(text.slice(start, end), Math.ceil(((end - start) * 16) / width) * 22);
+      start = end;
+    }
+  } else {
+    const lines = text.split('\r\n');
+    for (let i = 0; i < lines.length; i += kBlockLines) {
+      const count = Math.min(kBlockLines, lines.length - i);
+      add(lines.slice(i, i + count).join('\n'), count * 22);
+    }
   }
+  Txt2.classList.toggle('wrapped', wrapped);
   Txt2.replaceChildren(blocks);
 }
 
@@ -154,13 +176,24 @@ function OnOutputKey(event) {
   }
 }
 
+// A copy of the whole area takes outputText. A wrapped list holds no line
+// breaks of its own: those between its blocks stay out of a copy of part.
 function OnOutputCopy(event) {
   const selection = getSelection();
-  if (!Txt2.firstChild || !selection.containsNode(Txt2.firstChild, false) ||
-      !selection.containsNode(Txt2.lastChild, false)) {
+  if (!selection.rangeCount) return;
+  const range = selection.getRangeAt(0);
+  const all = document.createRange();
+  all.selectNodeContents(Txt2);
+  let text;
+  if (range.compareBoundaryPoints(Range.START_TO_START, all) <= 0 &&
+      range.compareBoundaryPoints(Range.END_TO_END, all) >= 0) {
+    text = outputText.replaceAll('\r\n', '\n');
+  } else if (Txt2.classList.contains('wrapped')) {
+    text = selection.toString().replaceAll('\n', '');
+  } else {
     return;
   }
-  event.clipboardData.setData('text/plain', outputText.replaceAll('\r\n', '\n'));
+  event.clipboardData.setData('text/plain', text);
   event.preventDefault();
 }
 

@@ -25,10 +25,24 @@ beforeEach(async () => {
   await page.waitForSelector('html[data-ready]');
 });
 
-// The output area's text with the window's CR LF line breaks.
+// The output area's text as it shows, with the window's CR LF line breaks:
+// its blocks hold lines, or parts of one wrapped line.
 const outputText = () =>
-  page.evaluate(() =>
-    [...document.getElementById('Txt2').children].map((block) => block.textContent).join('\n').replaceAll('\n', '\r\n'));
+  page.evaluate(() => {
+    const area = document.getElementById('Txt2');
+    const blocks = [...area.children].map((block) => block.textContent);
+    return blocks.join(area.classList.contains('wrapped') ? '' : '\n').replaceAll('\n', '\r\n');
+  });
+
+// What a copy in the output area puts on the clipboard.
+const copied = () =>
+  page.evaluate(() => {
+    const clipboardData = new DataTransfer();
+    const copy = new ClipboardEvent('copy', { clipboardData, bubbles: true, cancelable: true });
+    const { anchorNode } = getSelection();
+    (anchorNode.nodeType === Node.ELEMENT_NODE ? anchorNode : anchorNode.parentElement).dispatchEvent(copy);
+    return clipboardData.getData('text/plain');
+  });
 
 // What the window shows for `input` (LF line breaks, as a text area holds
 // them): the command's output for the same text with CR LF.
@@ -197,6 +211,25 @@ describe('the page opened from disk', () => {
         assert.ok(saved.equals(Buffer.concat([kByteOrderMark, nativeSort(list, kind, word)])), `${kind}, ${label}`);
       }
     }
+  });
+
+  test('select all and copy in the output area take the whole list, drawn or not', async () => {
+    const list = readFileSync(join(root, 'bench/names_32767.txt'));
+    await open('names_32767.txt', list);
+    for (const [label, word] of [separators[0], separators[3]]) {
+      await page.selectOption('#ComSepChar', { label });
+      await page.click('#cmdOrder');
+      await page.focus('#Txt2');
+      await page.keyboard.press('Control+A');
+      assert.equal(await copied(), nativeSort(list, 'surname', word).toString('utf8').replaceAll('\r\n', '\n'), label);
+    }
+    // Part of a wrapped list, across two of its blocks: no line break.
+    const part = await page.evaluate(() => {
+      const [first, second] = document.getElementById('Txt2').children;
+      getSelection().setBaseAndExtent(first.firstChild, first.textContent.length - 3, second.firstChild, 3);
+      return first.textContent.slice(-3) + second.textContent.slice(0, 3);
+    });
+    assert.equal(await copied(), part);
   });
 
   test('the rare characters draw with the page\'s own font', async () => {
