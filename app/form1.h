@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/message_box.h"
-#include "core/name_sorter.h"
-#include "core/window_ops.h"
+#include "app/name_sorter.h"
+#include "app/window_ops.h"
 
 class QComboBox;
 class QGroupBox;

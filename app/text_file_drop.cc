@@ -9,27 +9,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/line_ends.h"
 #include "core/text_decoding.h"
 
 namespace lorvane {
 namespace {
-
-// Every line end a file may use, CR LF, LF or CR, becomes the window's CR LF.
-std::u16string WithCrLf(std::u16string_view text) {
-  std::u16string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r') {
-      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      out += u"\r\n";
-    } else if (text[i] == u'\n') {
-      out += u"\r\n";
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 
 // The local files of a drag, or nothing when anything else is dragged.
 QStringList LocalFiles(const QMimeData* mime) {
@@ -60,7 +44,7 @@ DroppedFile ReadDroppedFile(const QString& path) {
                     "（带字节顺序标记），也不是 GB18030/GBK。")
                 .arg(name)};
   }
-  return {WithCrLf(decoded.text), {}};
+  return {ToCrLf(decoded.text), {}};
 }
 
 TextFileDrop::TextFileDrop(QPlainTextEdit* area, PutText put_text,

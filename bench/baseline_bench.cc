@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "bench/bench_corpus.h"
-#include "core/memory_window.h"
 #include "core/name_extraction.h"
-#include "core/name_sorter.h"
 #include "core/order_kind.h"
+#include "core/rendering.h"
+#include "core/sort_request.h"
 #include "tests/reference/reference_sorter.h"
+#include "tests/support/memory_window.h"
 
 namespace lorvane::bench {
 namespace {
@@ -74,17 +75,15 @@ BENCHMARK(BM_IcuStrokeSortKeys)
 // or the comparison would mean nothing.
 void BM_NaiveSortRequest(benchmark::State& state) {
   const std::u16string& text = NamesText(state.range(0));
-  MemoryWindow window(text, kSurnameKind, kLineBreakItem);
-  reference::Sorter sorter(window, Table());
+  MemoryWindow window(text, 0, kLineBreakItem);
+  reference::Sorter sorter(window, reference::ParseSlots(TableText()));
   for (auto _ : state) {
     sorter.cmdOrder_Click();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 
-  MemoryWindow expected_window(text, kSurnameKind, kLineBreakItem);
-  NameSorter expected(expected_window, Table());
-  expected.cmdOrder_Click();
-  if (window.output != expected_window.output) {
+  const SortOutcome expected = Sort(Table(), text, OrderKind::kSurname);
+  if (window.output != Render(expected.people, Separator::kLineBreak)) {
     state.SkipWithError("the naive output differs from the program's");
   }
 }

@@ -20,6 +20,8 @@ std::filesystem::path TablePath();
 
 // The table at TablePath(), loaded once.
 const NameIndex& Table();
+// The shipped table's decoded text.
+std::u16string TableText();
 
 }  // namespace lorvane::bench
 

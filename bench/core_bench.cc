@@ -6,16 +6,14 @@
 
 #include "bench/bench_corpus.h"
 #include "core/cp936.h"
-#include "core/memory_window.h"
 #include "core/name_extraction.h"
 #include "core/name_index.h"
-#include "core/name_sorter.h"
 #include "core/ranking.h"
+#include "core/rendering.h"
+#include "core/sort_request.h"
 
 namespace lorvane::bench {
 namespace {
-
-constexpr char16_t kLineBreakItem[] = u"换行符";
 
 // The list as the sort request builds it: one entry per extracted name.
 std::vector<PersonEntry> EntriesOf(const std::u16string& text) {
@@ -67,7 +65,7 @@ void BM_ExtractNamesFrom(benchmark::State& state) {
 BENCHMARK(BM_ExtractNamesFrom)->Arg(1000)->Arg(5000)->Arg(32767);
 
 // Keys and ranks of a list; each run replaces what the last one set.
-void BM_RankPeople(benchmark::State& state, int16_t order_kind) {
+void BM_RankPeople(benchmark::State& state, OrderKind order_kind) {
   std::vector<PersonEntry> people = EntriesOf(NamesText(state.range(0)));
   const NameIndex& table = Table();
   for (auto _ : state) {
@@ -76,42 +74,41 @@ void BM_RankPeople(benchmark::State& state, int16_t order_kind) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK_CAPTURE(BM_RankPeople, surname, kSurnameKind)
+BENCHMARK_CAPTURE(BM_RankPeople, surname, OrderKind::kSurname)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(32767)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RankPeople, whole_name, kWholeNameKind)
+BENCHMARK_CAPTURE(BM_RankPeople, whole_name, OrderKind::kWholeName)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(32767)
     ->Unit(benchmark::kMicrosecond);
 
-// Rendering a ranked list into the output area with the line-break item.
-void BM_ShowResult(benchmark::State& state) {
-  MemoryWindow window(NamesText(state.range(0)), kSurnameKind, kLineBreakItem);
-  NameSorter sorter(window, Table());
-  sorter.cmdOrder_Click();
+// Rendering a ranked list with the line-break separator.
+void BM_Render(benchmark::State& state) {
+  const SortOutcome outcome =
+      Sort(Table(), NamesText(state.range(0)), OrderKind::kSurname);
   for (auto _ : state) {
-    sorter.ShowResult();
+    std::u16string output = Render(outcome.people, Separator::kLineBreak);
+    benchmark::DoNotOptimize(output.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ShowResult)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(32767)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Render)->Arg(1000)->Arg(5000)->Arg(32767)->Unit(
+    benchmark::kMicrosecond);
 
-// The whole sort request, from the input area to the output area.
+// The whole sort request, from the input text to the output text.
 void BM_SortRequest(benchmark::State& state) {
-  MemoryWindow window(NamesText(state.range(0)), kSurnameKind, kLineBreakItem);
-  NameSorter sorter(window, Table());
+  const std::u16string& text = NamesText(state.range(0));
+  size_t listed = 0;
   for (auto _ : state) {
-    sorter.cmdOrder_Click();
+    SortOutcome outcome = Sort(Table(), text, OrderKind::kSurname);
+    std::u16string output = Render(outcome.people, Separator::kLineBreak);
+    benchmark::DoNotOptimize(output.data());
+    listed = outcome.people.size();
   }
-  if (!sorter.People() ||
-      sorter.People()->size() != static_cast<size_t>(state.range(0))) {
+  if (listed != static_cast<size_t>(state.range(0))) {
     state.SkipWithError("the request did not list every name");
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

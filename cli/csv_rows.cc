@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "core/utf.h"
+
 namespace lorvane {
 namespace {
 
@@ -69,7 +71,11 @@ size_t RowStart(std::string_view text, size_t from, size_t row_end) {
 
 }  // namespace
 
-SplitRows SplitCsvRows(std::string_view text, int field) {
+SplitRows SplitCsvRows(std::u16string_view text16, int field) {
+  // libcsv reads bytes: the text goes to UTF-8 once, and each row and field
+  // comes back once.
+  const std::string utf8 = Utf16ToUtf8(text16);
+  const std::string_view text = utf8;
   // The parser is fed one byte at a time so that the end of each row is
   // known to the byte, which lets every row be given back exactly as written.
   SplitRows result;
@@ -85,9 +91,12 @@ SplitRows SplitCsvRows(std::string_view text, int field) {
     const size_t start = RowStart(text, from, row_end);
     line += LineEndsBetween(text, from, start);
     const size_t end_length = LineEndLength(text, row_end);
-    result.rows.push_back({std::string(text.substr(start, row_end - start)),
-                           std::string(text.substr(row_end, end_length)),
-                           std::move(state.field), line});
+    std::optional<std::u16string> field_text;
+    if (state.field) field_text = Utf8ToUtf16(*state.field).value_or(u"");
+    result.rows.push_back(
+        {Utf8ToUtf16(text.substr(start, row_end - start)).value_or(u""),
+         Utf8ToUtf16(text.substr(row_end, end_length)).value_or(u""),
+         std::move(field_text), line});
     line += LineEndsBetween(text, start, row_end + end_length);
     from = row_end + end_length;
     state = CsvState{field, 0, std::nullopt, false};

@@ -9,12 +9,12 @@
 
 namespace lorvane {
 
-// Cuts the UTF-8 `text` into rows and fields as RFC 4180 has it: fields
+// Cuts `text` into rows and fields as RFC 4180 has it: fields
 // parted by commas, and a field in double quotes may hold commas, line breaks
 // and doubled quotes. A field's value is unquoted and loses the spaces and
 // tabs around it. A quote that breaks these rules is an error naming its
 // line. Lines that hold only spaces and tabs, or nothing, are not rows.
-SplitRows SplitCsvRows(std::string_view text, int field);
+SplitRows SplitCsvRows(std::u16string_view text, int field);
 
 }  // namespace lorvane
 

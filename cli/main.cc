@@ -38,7 +38,7 @@ int Main(int argc, char** argv) {
   if (!parsed.options) return Fail(parsed.error + " (see --help)");
   const SortOptions& options = *parsed.options;
   if (options.help) {
-    std::cout << kUsage;
+    std::cout << UsageText();
     return Exit(ExitStatus::kSorted);
   }
   if (options.version) {

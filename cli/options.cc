@@ -1,61 +1,147 @@
 #include "cli/options.h"
 
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 #include "core/utf.h"
 
 namespace lorvane {
 
-const char kUsage[] =
-    "usage: lorvane-sort [OPTION]... [FILE]\n"
-    "\n"
-    "Puts the Chinese names in FILE (or standard input) into stroke order and\n"
-    "prints them, as the Lorvane window would show them.\n"
-    "\n"
-    "  --data FILE        character order table (default: Data/NameIndex1.txt\n"
-    "                     beside this program)\n"
-    "  --kind KIND        surname: surname first, then length, then the rest\n"
-    "                     (default); whole: the whole name, character by\n"
-    "                     character\n"
-    "  --sep SEP          newline (default), tab, space, comma (\"，\"), or "
-    "any\n"
-    "                     other TEXT to put after each name, e.g. --sep 、\n"
-    "  --no-final-separator\n"
-    "                     nothing after the last name\n"
-    "  --columns N        typeset N names to a line, two-character names\n"
-    "                     spaced out and columns lined up with U+3000\n"
-    "  --field N          order whole rows by the name in field N (from 1)\n"
-    "  --delimiter DELIM  fields of a row: tab (default), comma (RFC 4180\n"
-    "                     quoting), or any other TEXT\n"
-    "  --header           with --field: the first row stays on top\n"
-    "  --encoding ENC     input: auto (default: a byte-order mark decides,\n"
-    "                     else UTF-8 if valid, else GB18030), utf-8,\n"
-    "                     utf-16le, utf-16be, gb18030 or gbk\n"
-    "  --output-encoding ENC\n"
-    "                     utf-8 (default), gb18030 or utf-16le (with a\n"
-    "                     byte-order mark)\n"
-    "  --crlf             end output lines with CR LF\n"
-    "  --raw              keep line ends exactly as given: no conversion of\n"
-    "                     the input, the window's CR LF in the output\n"
-    "  --help             show this text\n"
-    "  --version          show the version\n"
-    "\n"
-    "Exit status: 0 sorted; 1 no names to sort (the message is printed on\n"
-    "standard error); 2 error (nothing is printed on standard output).\n"
-    "See lorvane-sort(1).\n";
+namespace {
+
+constexpr std::string_view kDelimiterWords[] = {"tab", "comma"};
+
+// "a, b or c".
+std::string JoinOr(const std::vector<std::string_view>& words) {
+  std::string out;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
+    out += words[i];
+  }
+  return out;
+}
+
+// One option of --help: `name` in a column of 19, then `text` wrapped at 78
+// columns under itself.
+std::string HelpEntry(std::string_view name, std::string_view text) {
+  constexpr size_t kIndent = 21, kWidth = 78;
+  std::string out = "  " + std::string(name);
+  size_t column = out.size();
+  if (column + 1 >= kIndent) {
+    out += "\n";
+    column = 0;
+  }
+  out.append(kIndent - column, ' ');
+  column = kIndent;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(at, end - at);
+    if (column > kIndent && column + 1 + word.size() > kWidth) {
+      out += "\n" + std::string(kIndent, ' ');
+      column = kIndent;
+    } else if (column > kIndent) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    at = end + 1;
+  }
+  return out + "\n";
+}
+
+}  // namespace
+
+std::vector<std::string_view> ValueWords(std::string_view option) {
+  std::vector<std::string_view> words;
+  if (option == "--kind") {
+    for (const OrderKindInfo& info : kOrderKinds) words.push_back(info.word);
+  } else if (option == "--sep") {
+    for (const SeparatorInfo& info : kSeparators) words.push_back(info.word);
+  } else if (option == "--encoding") {
+    words = EncodingNames();
+  } else if (option == "--output-encoding") {
+    for (const OutputEncodingInfo& info : kOutputEncodings) {
+      words.push_back(info.name);
+    }
+  } else if (option == "--delimiter") {
+    words.assign(std::begin(kDelimiterWords), std::end(kDelimiterWords));
+  }
+  return words;
+}
+
+std::string UsageText() {
+  std::string kinds;
+  for (const OrderKindInfo& info : kOrderKinds) {
+    if (!kinds.empty()) kinds += "; ";
+    kinds += std::string(info.word) + ": " + std::string(info.help);
+    if (info.kind == OrderKind::kSurname) kinds += " (default)";
+  }
+  std::string separators;
+  for (const SeparatorInfo& info : kSeparators) {
+    separators += std::string(info.word) + " (" + std::string(info.help);
+    if (info.separator == Separator::kLineBreak) separators += ", the default";
+    separators += "), ";
+  }
+  std::vector<std::string_view> forced = EncodingNames();
+  forced.erase(forced.begin());  // auto, told first
+  // The default first, then the others; UTF-16 carries a byte-order mark.
+  std::vector<std::string> output_encodings;
+  for (const OutputEncodingInfo& info : kOutputEncodings) {
+    std::string name(info.name);
+    if (info.encoding == OutputEncoding::kUtf8) name += " (default)";
+    if (info.encoding == OutputEncoding::kUtf16Le) {
+      name += " (with a byte-order mark)";
+    }
+    output_encodings.push_back(std::move(name));
+  }
+  return "usage: lorvane-sort [OPTION]... [FILE]\n"
+         "\n"
+         "Puts the Chinese names in FILE (or standard input) into stroke "
+         "order and\n"
+         "prints them, as the Lorvane window would show them.\n"
+         "\n" +
+         HelpEntry("--data FILE",
+                   "character order table (default: Data/NameIndex1.txt "
+                   "beside this program)") +
+         HelpEntry("--kind KIND", kinds) +
+         HelpEntry("--sep SEP", "what follows each name: " + separators +
+                                    "or any other TEXT, such as 、") +
+         HelpEntry("--no-final-separator", "nothing after the last name") +
+         HelpEntry("--columns N",
+                   "typeset N names to a line, two-character names spaced "
+                   "out and columns lined up with U+3000") +
+         HelpEntry("--field N",
+                   "order whole rows by the name in field N (from 1)") +
+         HelpEntry("--delimiter DELIM",
+                   "fields of a row: tab (default), comma (RFC 4180 "
+                   "quoting), or any other TEXT") +
+         HelpEntry("--header", "with --field: the first row stays on top") +
+         HelpEntry("--encoding ENC",
+                   "input: auto (default: a byte-order mark decides, else "
+                   "UTF-8 if valid, else GB18030), " +
+                       JoinOr(forced)) +
+         HelpEntry("--output-encoding ENC",
+                   JoinOr({output_encodings.begin(), output_encodings.end()})) +
+         HelpEntry("--crlf", "end output lines with CR LF") +
+         HelpEntry("--raw",
+                   "keep line ends exactly as given: no conversion of the "
+                   "input, the window's CR LF in the output") +
+         HelpEntry("--help", "show this text") +
+         HelpEntry("--version", "show the version") +
+         "\n"
+         "Exit status: 0 sorted; 1 no names to sort (the message is printed "
+         "on\n"
+         "standard error); 2 error (nothing is printed on standard output).\n"
+         "See lorvane-sort(1).\n";
+}
 
 const char kVersionText[] = "lorvane-sort " LORVANE_VERSION "\n";
 
 namespace {
-
-ListSeparator SeparatorNamed(const std::u16string& value) {
-  if (value == u"newline" || value == u"换行符") return {};
-  if (value == u"tab" || value == u"制表符") return {Separator::kTab, {}};
-  if (value == u"space" || value == u"空格") return {Separator::kSpace, {}};
-  if (value == u"comma" || value == u"，") return {Separator::kComma, {}};
-  return {Separator::kNone, value};
-}
 
 std::optional<int> Number(const std::string& text, int low, int high) {
   int value = 0;
@@ -156,40 +242,39 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (name == "--data") {
       options.data_file = *value;
     } else if (name == "--kind") {
-      if (*value == "surname") {
-        options.order_kind = 0;
-      } else if (*value == "whole") {
-        options.order_kind = 1;
-      } else {
-        return Error("--kind takes surname or whole, not " + *value);
+      std::optional<OrderKind> kind = OrderKindOfWord(*value);
+      if (!kind) {
+        return Error("--kind takes " + JoinOr(ValueWords(name)) + ", not " +
+                     *value);
       }
+      options.order_kind = *kind;
     } else if (name == "--sep") {
       std::optional<std::u16string> text = Utf8ToUtf16(*value);
       if (!text) return Error("--sep value is not valid UTF-8");
       if (text->empty()) return Error("--sep needs a separator, not nothing");
-      options.separator = SeparatorNamed(*text);
+      if (std::optional<Separator> built_in = SeparatorNamed(*value)) {
+        options.separator = *built_in;
+      } else {
+        options.separator = *text;
+      }
       separator_given = true;
     } else if (name == "--encoding") {
       std::optional<TextEncoding> encoding = EncodingNamed(*value);
       if (!encoding) {
-        return Error(
-            "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030 or "
-            "gbk, not " +
-            *value);
+        return Error("--encoding takes " + JoinOr(ValueWords(name)) + ", not " +
+                     *value);
       }
       options.encoding = *encoding;
     } else if (name == "--output-encoding") {
-      if (*value == "utf-8") {
-        options.output_encoding = OutputEncoding::kUtf8;
-      } else if (*value == "gb18030") {
-        options.output_encoding = OutputEncoding::kGb18030;
-      } else if (*value == "utf-16le") {
-        options.output_encoding = OutputEncoding::kUtf16Le;
-      } else {
-        return Error(
-            "--output-encoding takes utf-8, gb18030 or utf-16le, not " +
-            *value);
+      const OutputEncodingInfo* found = nullptr;
+      for (const OutputEncodingInfo& info : kOutputEncodings) {
+        if (info.name == *value) found = &info;
       }
+      if (!found) {
+        return Error("--output-encoding takes " + JoinOr(ValueWords(name)) +
+                     ", not " + *value);
+      }
+      options.output_encoding = found->encoding;
     } else if (name == "--columns") {
       std::optional<int> n = Number(*value, 1, kMaxColumns);
       if (!n) return Error("--columns takes a number from 1 to 100");
@@ -204,9 +289,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return Error("--delimiter needs a text without line breaks");
       delimiter_given = true;
       options.csv = *value == "comma";
-      options.delimiter = *value == "tab"     ? "\t"
-                          : *value == "comma" ? ","
-                                              : *value;
+      options.delimiter = *value == "tab"     ? u"\t"
+                          : *value == "comma" ? u","
+                                              : *Utf8ToUtf16(*value);
     }
   }
   if (std::string conflict =

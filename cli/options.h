@@ -1,32 +1,33 @@
-// The command line of lorvane-sort.
+// The command line of lorvane-sort, and the help text made from the same
+// tables that the parser reads (core/order_kind.h, core/separators.h, the
+// encodings).
 #ifndef LORVANE_CLI_OPTIONS_H_
 #define LORVANE_CLI_OPTIONS_H_
 
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "cli/list_output.h"
+#include "cli/output_encoding.h"
+#include "core/order_kind.h"
+#include "core/separators.h"
 #include "core/text_decoding.h"
 
 namespace lorvane {
 
-// What the output is written in.
-enum class OutputEncoding { kUtf8, kGb18030, kUtf16Le };
-
 struct SortOptions {
   std::optional<std::string> data_file;  // default: Data/ beside the program
-  int16_t order_kind = 0;                // 0 surname, 1 whole name
-  ListSeparator separator;               // default: a line break
-  bool final_separator = true;           // false: none after the last entry
+  OrderKind order_kind = OrderKind::kSurname;
+  ListSeparator separator = Separator::kLineBreak;
+  bool final_separator = true;  // false: none after the last entry
   bool raw = false;
   TextEncoding encoding = TextEncoding::kAuto;
   OutputEncoding output_encoding = OutputEncoding::kUtf8;
   bool crlf = false;  // CR LF line ends in the output
   int columns = 0;    // > 0: names typeset this many to a line
   int field = 0;      // > 0: whole rows ordered by the name in this field
-  std::string delimiter = "\t";           // between the fields of a row
+  std::u16string delimiter = u"\t";       // between the fields of a row
   bool csv = false;                       // fields quoted as RFC 4180 says
   bool header = false;                    // the first row stays on top
   std::optional<std::string> input_file;  // default: standard input
@@ -46,7 +47,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args);
 constexpr int kMaxColumns = 100;
 constexpr int kMaxField = 32767;
 
-extern const char kUsage[];
+// The words each valued option takes besides free text, in the order --help
+// lists them; empty for an option that takes a number, a file or any text
+// only.
+std::vector<std::string_view> ValueWords(std::string_view option);
+
+// The --help text.
+std::string UsageText();
 // "lorvane-sort VERSION" and a line break.
 extern const char kVersionText[];
 

@@ -7,9 +7,22 @@
 #include <string>
 #include <string_view>
 
-#include "cli/options.h"
-
 namespace lorvane {
+
+// What the output is written in.
+enum class OutputEncoding { kUtf8, kGb18030, kUtf16Le };
+
+struct OutputEncodingInfo {
+  OutputEncoding encoding;
+  std::string_view name;  // the --output-encoding value
+};
+
+// In the order --help lists them: the default first.
+inline constexpr OutputEncodingInfo kOutputEncodings[] = {
+    {OutputEncoding::kUtf8, "utf-8"},
+    {OutputEncoding::kGb18030, "gb18030"},
+    {OutputEncoding::kUtf16Le, "utf-16le"},
+};
 
 // `text` in `encoding`; UTF-16LE begins with its byte-order mark FF FE.
 // nullopt when `text` holds a character the encoding cannot hold (only an

@@ -1,28 +1,29 @@
 #include "cli/sort_command.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cli/columns.h"
 #include "cli/csv_rows.h"
-#include "cli/list_output.h"
 #include "cli/output_encoding.h"
 #include "cli/rows.h"
 #include "core/failure.h"
-#include "core/memory_window.h"
-#include "core/name_sorter.h"
+#include "core/line_ends.h"
 #include "core/rendering.h"
+#include "core/sort_request.h"
 #include "core/text_decoding.h"
 #include "core/utf.h"
 
 namespace lorvane {
 namespace {
 
-// The window's answer to an input without anything to sort.
-constexpr char kPromptEmpty[] = "请先输入要排序的人名！";
-
 CommandResult Fail(std::string message) {
   return {ExitStatus::kFailure, {}, std::move(message)};
+}
+
+CommandResult NothingToSort(std::u16string_view prompt) {
+  return {ExitStatus::kNoNames, {}, Utf16ToUtf8(prompt)};
 }
 
 std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
@@ -39,22 +40,19 @@ std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
   return message;
 }
 
-// A list of names, or the names typeset in columns: the window's sort
-// request on the text, then the command's own rendering of its list.
+// A list of names, or the names typeset in columns.
 CommandResult SortNames(const SortOptions& options, const NameIndex& index,
                         std::u16string text, std::u16string& output) {
+  // The window's text has CR LF line ends; raw input is taken as it is.
   if (!options.raw) text = ToCrLf(text);
-  MemoryWindow window(std::move(text), options.order_kind, u"换行符");
-  NameSorter sorter(window, index);
+  SortOutcome outcome;
   try {
-    sorter.cmdOrder_Click();
+    outcome = Sort(index, text, options.order_kind);
   } catch (const Failure& failure) {
     return Fail(failure.what());
   }
-  if (!window.messages.empty()) {
-    return {ExitStatus::kNoNames, {}, Utf16ToUtf8(window.messages[0].prompt)};
-  }
-  const std::vector<PersonEntry>& people = *sorter.People();
+  if (outcome.prompt) return NothingToSort(*outcome.prompt);
+  const std::vector<PersonEntry>& people = outcome.people;
   if (options.columns > 0) {
     std::vector<std::u16string> names;
     names.reserve(people.size());
@@ -66,7 +64,7 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
                        options.final_separator);
     return {};
   }
-  output = RenderList(people, options.separator, options.final_separator);
+  output = Render(people, options.separator, {options.final_separator});
   if (!options.raw) output = ToLf(output);
   if (options.crlf) output = ToCrLf(output);
   return {};
@@ -74,11 +72,10 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
 
 // Whole rows ordered by the name in one field.
 CommandResult SortRows(const SortOptions& options, const NameIndex& index,
-                       const std::u16string& text, std::u16string& output) {
-  const std::string utf8 = Utf16ToUtf8(text);
+                       std::u16string_view text, std::u16string& output) {
   SplitRows split =
-      options.csv ? SplitCsvRows(utf8, options.field)
-                  : SplitDelimitedRows(utf8, options.delimiter, options.field);
+      options.csv ? SplitCsvRows(text, options.field)
+                  : SplitDelimitedRows(text, options.delimiter, options.field);
   if (!split.error.empty()) return Fail(split.error);
   std::vector<Row>& rows = split.rows;
   std::optional<Row> header;
@@ -86,62 +83,41 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
     header = std::move(rows.front());
     rows.erase(rows.begin());
   }
-  if (rows.empty()) return {ExitStatus::kNoNames, {}, kPromptEmpty};
-  for (const Row& row : rows) {
+  if (rows.empty()) return NothingToSort(kPromptEmpty);
+  std::vector<std::u16string> fields;
+  fields.reserve(rows.size());
+  for (Row& row : rows) {
     if (!row.field) {
       return Fail("line " + std::to_string(row.line) + " has no field " +
                   std::to_string(options.field));
     }
+    fields.push_back(std::move(*row.field));
   }
-  std::vector<size_t> order;
+  std::vector<PersonEntry> people;
   try {
-    order = OrderRows(rows, index, options.order_kind);
+    people = SortFields(index, fields, options.order_kind);
   } catch (const Failure& failure) {
     return Fail(failure.what());
   }
-  // A last row written without a line end gets the one the rows before it
-  // have, so that no two rows run together.
-  std::string fallback = "\n";
+  // A last row written without a line end gets the one the first row has,
+  // so that no two rows run together.
+  std::u16string fallback = u"\n";
   if (header && !header->line_end.empty()) fallback = header->line_end;
   if (!rows.front().line_end.empty()) fallback = rows.front().line_end;
-  std::string out;
   auto append = [&](const Row& row) {
-    out += row.text;
+    output += row.text;
     if (options.crlf) {
-      out += "\r\n";
+      output += u"\r\n";
     } else {
-      out += row.line_end.empty() ? fallback : row.line_end;
+      output += row.line_end.empty() ? fallback : row.line_end;
     }
   };
   if (header) append(*header);
-  for (size_t position : order) append(rows[position]);
-  output = Utf8ToUtf16(out).value_or(u"");
+  for (size_t position : RenderOrder(people)) append(rows[position]);
   return {};
 }
 
 }  // namespace
-
-std::u16string ToCrLf(std::u16string_view text) {
-  std::u16string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
-      out.push_back(u'\r');
-    out.push_back(text[i]);
-  }
-  return out;
-}
-
-std::u16string ToLf(std::u16string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-      continue;
-    out.push_back(text[i]);
-  }
-  return out;
-}
 
 CommandResult RunSort(const SortOptions& options, const NameIndex& index,
                       std::string_view input) {

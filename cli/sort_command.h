@@ -24,11 +24,6 @@ struct CommandResult {
 CommandResult RunSort(const SortOptions& options, const NameIndex& index,
                       std::string_view input);
 
-// LF line ends (alone, not after CR) become CR LF.
-std::u16string ToCrLf(std::u16string_view text);
-// CR LF becomes LF.
-std::u16string ToLf(std::u16string_view text);
-
 }  // namespace lorvane
 
 #endif  // LORVANE_CLI_SORT_COMMAND_H_

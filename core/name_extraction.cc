@@ -63,6 +63,25 @@ std::u16string ExtractNamesFrom(std::u16string_view text) {
   return result;
 }
 
+std::u16string NameTextOf(std::u16string_view field) {
+  std::u16string name(field);
+  for (char16_t& unit : name) {
+    // Spaces and name dots are all in the BMP, so a surrogate is never one.
+    switch (ClassOfUnit(unit)) {
+      case NameClass::kSpace:
+        unit = u' ';
+        break;
+      case NameClass::kNameDot:
+        unit = kNameDot;
+        break;
+      case NameClass::kKept:
+      case NameClass::kSeparator:
+        break;
+    }
+  }
+  return name;
+}
+
 std::vector<std::u16string_view> SplitAtLineBreaks(std::u16string_view text) {
   std::vector<std::u16string_view> pieces;
   if (text.empty()) return pieces;

@@ -19,6 +19,12 @@ namespace lorvane {
 // unit; it is empty when no name is found.
 std::u16string ExtractNamesFrom(std::u16string_view text);
 
+// One name given whole, as a table's field is: every character written as
+// ExtractNamesFrom writes it (spaces as U+0020, name dots as "·"), and the
+// characters that would end a name kept as they are, so that the field
+// sorts exactly as the same name on a line of its own.
+std::u16string NameTextOf(std::u16string_view field);
+
 // Cuts `text` at every CR LF. Empty text gives no pieces; otherwise there is
 // one piece more than there are CR LF pairs, so a final CR LF leaves an empty
 // last piece.

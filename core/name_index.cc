@@ -71,7 +71,7 @@ std::optional<char32_t> SingleCharacter(std::u16string_view text) {
 
 }  // namespace
 
-NameIndex::NameIndex() : slots_(1), first_value_(65536, kNotListed) {}
+NameIndex::NameIndex() : first_value_(65536, kNotListed) {}
 
 void NameIndex::AddSlot(std::u16string_view record, int32_t record_number) {
   if (record_number > kMaxRecords) {
@@ -82,7 +82,7 @@ void NameIndex::AddSlot(std::u16string_view record, int32_t record_number) {
                                 " 条（已读到" + RecordZh(record_number) +
                                 "）。");
   }
-  slots_.emplace_back();
+  last_index_ = static_cast<int16_t>(record_number);
   size_t tab = record.find(u'\t');
   if (tab == std::u16string_view::npos ||
       record.find(u'\t', tab + 1) != std::u16string_view::npos) {
@@ -107,10 +107,8 @@ void NameIndex::AddSlot(std::u16string_view record, int32_t record_number) {
     case NumberRead::kOk:
       break;
   }
-  NameIndexEntry& slot = slots_.back();
-  slot.IndexChar.assign(character);
-  slot.OrderValue = value;
   if (std::optional<char32_t> c = SingleCharacter(character)) {
+    has_usable_record_ = true;
     Register(*c, value);
     Register(TwinForm(*c), value);
   }
@@ -141,13 +139,17 @@ NameIndex NameIndex::Parse(const TableText& table) {
   NameIndex index;
   std::u16string record;
   int32_t record_number = 0;
-  for (size_t i = 0; i < table.text.size(); ++i) {
-    const char16_t c = table.text[i];
+  // One past the end stands for a line end after a last record that has
+  // none.
+  const size_t end = table.text.size();
+  for (size_t i = 0; i <= end; ++i) {
+    const char16_t c = i < end ? table.text[i] : u'\r';
     if (c == u'\n') continue;  // an LF never counts, wherever it stands
     if (c != u'\r') {
       record.push_back(c);
       continue;
     }
+    if (i == end && record.empty()) break;  // the file ended its last line
     ++record_number;
     // The first undecodable sequence, if it lies before this CR, lies in
     // this record.
@@ -162,16 +164,25 @@ NameIndex NameIndex::Parse(const TableText& table) {
     index.AddSlot(record, record_number);
     record.clear();
   }
-  // Text after the last CR is not a record, whatever bytes it holds.
   index.AddCompatibilityIdeographs();
   return index;
 }
 
-bool NameIndex::HasUsableRecord() const {
-  for (size_t k = 1; k < slots_.size(); ++k) {
-    if (SingleCharacter(slots_[k].IndexChar)) return true;
+NameIndex ParseTableBytes(std::string_view bytes) {
+  NameIndex index = NameIndex::Parse(DecodeTableText(bytes));
+  // A file saved with LF line ends, re-saved as UTF-8 or replaced by a web
+  // page parses without a failure but lists no character: every name would
+  // then sort by code, silently.
+  if (!index.HasUsableRecord()) {
+    throw Failure::NotATable(
+        "no record pairs one character with a value; a character "
+        "table is code page 936 text with one record per line, the "
+        "character, a TAB and its value, and CR LF line ends",
+        "没有一条记录是“一个字符、制表符、数值”。排序数据库文件应当是"
+        "代码页 936（GBK）编码的文本，每行一条记录：一个字符、一个制表符、"
+        "它的数值，行尾为 CR LF。");
   }
-  return false;
+  return index;
 }
 
 NameIndex LoadNameIndexFile(const std::filesystem::path& file) {
@@ -209,27 +220,11 @@ NameIndex LoadNameIndexFile(const std::filesystem::path& file) {
         where + ": cannot read its " + std::to_string(length) + " bytes",
         in_file + "无法读出文件的 " + std::to_string(length) + " 个字节。");
   }
-  NameIndex index;
   try {
-    index = NameIndex::Parse(DecodeTableText(bytes));
+    return ParseTableBytes(bytes);
   } catch (const Failure& failure) {
     throw failure.WithContext(where, in_file);
   }
-  // A file saved with LF line ends, re-saved as UTF-8 or replaced by a web
-  // page parses without a failure but lists no character: every name would
-  // then sort by code, silently.
-  if (!index.HasUsableRecord()) {
-    throw Failure::NotATable(
-        where +
-            ": no record pairs one character with a value; a character "
-            "table is code page 936 text with one record per line, the "
-            "character, a TAB and its value, and CR LF line ends",
-        in_file +
-            "没有一条记录是“一个字符、制表符、数值”。排序数据库文件应当是"
-            "代码页 936（GBK）编码的文本，每行一条记录：一个字符、一个制表符、"
-            "它的数值，行尾为 CR LF。");
-  }
-  return index;
 }
 
 }  // namespace lorvane

@@ -4,7 +4,8 @@
 // File format: code page 936 text, characters it lacks in GB18030's
 // four-byte form; each CR ends a record and every LF is dropped; a record
 // with exactly one TAB holds the character and its 16-bit value; any other
-// record keeps an empty slot. Text after the last CR is ignored.
+// record keeps an empty slot. Text after the last CR is a last record too,
+// so a file whose last line has no line end loses nothing.
 //
 // A character is looked up whole, a character beyond the BMP as one. The
 // private-use and the standard form of a character (core/character_forms.h)
@@ -24,11 +25,6 @@
 #include "core/cp936.h"
 
 namespace lorvane {
-
-struct NameIndexEntry {
-  std::u16string IndexChar;  // the record's first field, taken whole
-  int16_t OrderValue = 0;
-};
 
 class NameIndex {
  public:
@@ -54,14 +50,12 @@ class NameIndex {
     return static_cast<int16_t>(value);
   }
 
-  // Slot k belongs to the k-th record; slot 0 is always empty.
-  const std::vector<NameIndexEntry>& entries() const { return slots_; }
   // The last slot index, which equals the number of records.
-  int16_t last_index() const { return static_cast<int16_t>(slots_.size() - 1); }
+  int16_t last_index() const { return last_index_; }
 
   // True when some slot holds exactly one character (a BMP unit or a
   // surrogate pair), so that a look-up can find it.
-  bool HasUsableRecord() const;
+  bool HasUsableRecord() const { return has_usable_record_; }
 
   // Builds the table from decoded text. Throws an overflow failure at a
   // 32,768th record or a value outside -32768..32767, and a conversion
@@ -82,13 +76,18 @@ class NameIndex {
   // their canonical equivalent; run once every slot is in.
   void AddCompatibilityIdeographs();
 
-  std::vector<NameIndexEntry> slots_;
+  int16_t last_index_ = 0;
+  bool has_usable_record_ = false;
   // Value of the first slot listing each BMP character (or unit), built as
   // the slots are filled, so a look-up costs one array access; characters
   // beyond the BMP are few and kept aside.
   std::vector<int32_t> first_value_;
   std::unordered_map<char32_t, int16_t> supplementary_;
 };
+
+// Decodes and parses the bytes of a table file. Throws the failures of
+// Parse, and not a table when no slot holds exactly one character.
+NameIndex ParseTableBytes(std::string_view bytes);
 
 // Reads the table file whole and parses it. Throws: file not found (missing,
 // or not a regular file), read failure, invalid buffer bound (an empty

@@ -152,14 +152,7 @@ void SortRecords(std::vector<RankRecord>& records, const KeyCodes& keys) {
 }  // namespace
 
 void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
-                int16_t order_kind) {
-  if (people.size() > kMaxPieces) {
-    const std::string count = std::to_string(people.size());
-    const std::string limit = std::to_string(kMaxPieces);
-    throw Failure::Overflow(
-        "too many names: " + count + ", at most " + limit,
-        "输入了 " + count + " 个人名，一次最多只能排序 " + limit + " 个。");
-  }
+                OrderKind order_kind) {
   size_t total_length = 0;
   for (PersonEntry& entry : people) {
     entry.CleanName = CleanNameOf(entry.RawText);

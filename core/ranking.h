@@ -14,11 +14,12 @@ namespace lorvane {
 // Sets CleanName and Rank of every entry from its RawText, the table and
 // the order kind; leaves RawText and the order of entries alone. Rank is 1 +
 // the number of entries whose sort key (core/sort_key.h) is smaller, so
-// equal keys share a rank. Throws an overflow failure for more than 32,767
-// entries, a "（" beyond position 32,767 or a CleanName longer than 32,767
-// units; entries may then be half done.
+// equal keys share a rank. Takes at most 32,767 entries (core/limits.h;
+// the callers check). Throws an overflow failure for a "（" beyond position
+// 32,767 or a CleanName longer than 32,767 units; entries may then be half
+// done.
 void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
-                int16_t order_kind);
+                OrderKind order_kind);
 
 }  // namespace lorvane
 

@@ -1,6 +1,16 @@
 #include "core/rendering.h"
 
 namespace lorvane {
+namespace {
+
+std::u16string_view SeparatorText(const ListSeparator& separator) {
+  if (const auto* built_in = std::get_if<Separator>(&separator)) {
+    return InfoOf(*built_in).text;
+  }
+  return std::get<std::u16string>(separator);
+}
+
+}  // namespace
 
 std::vector<size_t> RenderOrder(const std::vector<PersonEntry>& people) {
   // A counting sort on Rank: stable, and linear in the number of entries.
@@ -24,36 +34,24 @@ std::vector<size_t> RenderOrder(const std::vector<PersonEntry>& people) {
   return order;
 }
 
-Separator SeparatorOf(std::u16string_view item_text) {
-  if (item_text == u"换行符") return Separator::kLineBreak;
-  if (item_text == u"制表符") return Separator::kTab;
-  if (item_text == u"空格") return Separator::kSpace;
-  if (item_text == u"，") return Separator::kComma;
-  return Separator::kNone;
+void AppendEntry(const PersonEntry& entry, const ListSeparator& separator,
+                 std::u16string& out) {
+  const auto* built_in = std::get_if<Separator>(&separator);
+  const bool whole = built_in && *built_in == Separator::kLineBreak;
+  out += whole ? entry.RawText : entry.CleanName;
+  out += SeparatorText(separator);
 }
 
-void AppendRendered(const PersonEntry& entry, Separator separator,
-                    std::u16string& out) {
-  switch (separator) {
-    case Separator::kLineBreak:
-      out += entry.RawText;
-      out += u"\r\n";
-      break;
-    case Separator::kTab:
-      out += entry.CleanName;
-      out += u'\t';
-      break;
-    case Separator::kSpace:
-      out += entry.CleanName;
-      out += u' ';
-      break;
-    case Separator::kComma:
-      out += entry.CleanName;
-      out += u'，';
-      break;
-    case Separator::kNone:
-      break;
+std::u16string Render(const std::vector<PersonEntry>& people,
+                      const ListSeparator& separator, RenderOptions options) {
+  std::u16string out;
+  for (size_t position : RenderOrder(people)) {
+    AppendEntry(people[position], separator, out);
   }
+  if (!options.final_separator && !out.empty()) {
+    out.resize(out.size() - SeparatorText(separator).size());
+  }
+  return out;
 }
 
 }  // namespace lorvane

@@ -3,28 +3,31 @@
 #define LORVANE_CORE_RENDERING_H_
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/person_entry.h"
+#include "core/separators.h"
 
 namespace lorvane {
 
-// Positions of the entries to emit: ascending Rank, equal ranks in list
-// order. Only ranks 0..n (n entries) are emitted.
+// Positions of the entries in output order: ascending Rank, equal ranks in
+// list order. Only ranks 0..n (n entries) are emitted.
 std::vector<size_t> RenderOrder(const std::vector<PersonEntry>& people);
 
-// What the separator list's item text asks for.
-enum class Separator { kLineBreak, kTab, kSpace, kComma, kNone };
+// Appends one entry and its separator: RawText and CR LF for a line break;
+// CleanName and a TAB, a space, "，" or the given text otherwise.
+void AppendEntry(const PersonEntry& entry, const ListSeparator& separator,
+                 std::u16string& out);
 
-// "换行符", "制表符", "空格" and "，", matched whole and exactly; any other
-// text, the empty one included, is kNone.
-Separator SeparatorOf(std::u16string_view item_text);
+struct RenderOptions {
+  // False: the last entry goes without its separator.
+  bool final_separator = true;
+};
 
-// Appends one entry as `separator` shows it: RawText + CR LF for a line
-// break; CleanName + TAB, space or "，" for the others; nothing for kNone.
-void AppendRendered(const PersonEntry& entry, Separator separator,
-                    std::u16string& out);
+// The ranked `people` in output order, each followed by `separator`.
+std::u16string Render(const std::vector<PersonEntry>& people,
+                      const ListSeparator& separator,
+                      RenderOptions options = {});
 
 }  // namespace lorvane
 

@@ -11,7 +11,7 @@ bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 }  // namespace
 
 bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
-                    int16_t order_kind, std::vector<uint32_t>& codes) {
+                    OrderKind order_kind, std::vector<uint32_t>& codes) {
   bool low_surrogate = false;
   // The length segment follows the first character's codes; it is filled
   // in once the characters are counted.
@@ -35,14 +35,14 @@ bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
       std::optional<int16_t> value = index.FindUnitValue(unit);
       codes.push_back(value ? ValueCode(*value) : UnlistedCode(unit));
     }
-    if (characters == 0 && order_kind == kSurnameKind) {
+    if (characters == 0 && order_kind == OrderKind::kSurname) {
       length_code = codes.size();
       codes.push_back(0);
     }
   }
   // An empty name still has its length segment, "00000", which is the
   // filler code: nothing needs appending.
-  if (characters > 0 && order_kind == kSurnameKind) {
+  if (characters > 0 && order_kind == OrderKind::kSurname) {
     codes[length_code] = ValueCode(characters);
   }
   return low_surrogate;

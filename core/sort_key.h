@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/name_index.h"
+#include "core/order_kind.h"
 
 namespace lorvane {
 
@@ -57,7 +58,7 @@ static_assert(ValueCode(32767) < (1u << kNarrowCodeBits));
 // surrogate pair is one character; a lone surrogate is one too. True when it
 // appended a low-surrogate code, the only codes that may need kCodeBits.
 bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
-                    int16_t order_kind, std::vector<uint32_t>& codes);
+                    OrderKind order_kind, std::vector<uint32_t>& codes);
 
 }  // namespace lorvane
 

@@ -80,6 +80,12 @@ DecodedText Convert(std::string_view bytes, TextEncoding encoding) {
 
 }  // namespace
 
+std::vector<std::string_view> EncodingNames() {
+  std::vector<std::string_view> names;
+  for (const EncodingInfo& info : kEncodings) names.push_back(info.option_name);
+  return names;
+}
+
 std::optional<TextEncoding> EncodingNamed(std::string_view name) {
   for (const EncodingInfo& info : kEncodings) {
     if (name == info.option_name) return info.encoding;

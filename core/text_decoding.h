@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lorvane {
 
@@ -16,6 +17,10 @@ enum class TextEncoding { kAuto, kUtf8, kUtf16Le, kUtf16Be, kGb18030, kGbk };
 // "auto", "utf-8", "utf-16le", "utf-16be", "gb18030" and "gbk", matched
 // exactly; nullopt for any other name.
 std::optional<TextEncoding> EncodingNamed(std::string_view name);
+
+// The option names of every encoding, in the order --help lists them:
+// "auto" first.
+std::vector<std::string_view> EncodingNames();
 
 // The name users know an encoding by: "UTF-8", "UTF-16LE", "GB18030", ...
 const char* DisplayName(TextEncoding encoding);

@@ -70,14 +70,14 @@ const lorvane::NameIndex& Table() {
 
 // The row texts of a table, in sorted order, to compare input and output as
 // multisets.
-std::vector<std::string> RowTexts(const lorvane::SortOptions& options,
-                                  std::string_view text) {
+std::vector<std::u16string> RowTexts(const lorvane::SortOptions& options,
+                                     std::u16string_view text) {
   lorvane::SplitRows split =
       options.csv
           ? lorvane::SplitCsvRows(text, options.field)
           : lorvane::SplitDelimitedRows(text, options.delimiter, options.field);
   FUZZ_CHECK(split.error.empty());
-  std::vector<std::string> texts;
+  std::vector<std::u16string> texts;
   for (const lorvane::Row& row : split.rows) texts.push_back(row.text);
   std::sort(texts.begin(), texts.end());
   return texts;
@@ -105,12 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const lorvane::SortOptions& options = *parsed.options;
-  FUZZ_CHECK(options.order_kind == 0 || options.order_kind == 1);
   FUZZ_CHECK(options.columns >= 0 && options.columns <= lorvane::kMaxColumns);
   FUZZ_CHECK(options.field >= 0 && options.field <= lorvane::kMaxField);
   FUZZ_CHECK(options.field == 0 || (!options.raw && options.columns == 0));
-  FUZZ_CHECK(options.separator.kind != lorvane::Separator::kNone ||
-             !options.separator.text.empty());
+  const auto* separator_text = std::get_if<std::u16string>(&options.separator);
+  FUZZ_CHECK(!separator_text || !separator_text->empty());
   if (options.help) return 0;
 
   const bool well_formed = IsWellFormedUtf8(input);
@@ -168,15 +167,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(i > 0 && result.output[i - 1] == '\r');
           }
           if (!options.crlf &&
-              options.separator.text.find(u'\r') == std::u16string::npos) {
+              (!separator_text ||
+               separator_text->find(u'\r') == std::u16string::npos)) {
             FUZZ_CHECK(result.output[i] != '\r');
           }
         }
       }
       // Rows come back whole: the same rows, reordered.
       if (utf8_out && options.field > 0) {
-        const std::string text = lorvane::Utf16ToUtf8(decoded.text);
-        FUZZ_CHECK(RowTexts(options, result.output) == RowTexts(options, text));
+        const std::u16string output =
+            lorvane::Utf8ToUtf16(result.output).value_or(u"");
+        FUZZ_CHECK(RowTexts(options, output) ==
+                   RowTexts(options, decoded.text));
       }
       break;
     case lorvane::ExitStatus::kNoNames:

@@ -1,10 +1,10 @@
-// Fuzzes the sort request through NameSorter and a window held in memory.
-// The input text is made of arbitrary UTF-16 code units (lone surrogates
-// included), with a small fixed table, both order kinds, every separator
-// item and some wrong ones. The same events go to the plain reading of the
-// rules (tests/reference) on a second window, and both windows and lists
-// must agree after each: the input area, the output area, the messages, the
-// list with its ranks, and whether a limit failed.
+// Fuzzes the core's sort request and rendering. The input text is made of
+// arbitrary UTF-16 code units (lone surrogates included), with a small fixed
+// table, both order kinds, every separator item and some wrong ones. The
+// same request goes to the plain reading of the rules (tests/reference) on
+// a window held in memory, and both must agree: the trimmed input, the
+// prompt, the list with its ranks, the output for two separators, and
+// whether a limit failed.
 //
 // Input layout: byte 0 flags, bytes 1-2 a repeat count, byte 3 the start and
 // byte 4 the length of the repeated slice, then the text as little-endian
@@ -20,12 +20,14 @@
 
 #include "core/failure.h"
 #include "core/limits.h"
-#include "core/memory_window.h"
 #include "core/name_extraction.h"
 #include "core/name_index.h"
-#include "core/name_sorter.h"
+#include "core/rendering.h"
+#include "core/separators.h"
+#include "core/sort_request.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/reference/reference_sorter.h"
+#include "tests/support/memory_window.h"
 
 namespace {
 
@@ -42,78 +44,78 @@ const std::u16string kSeparators[8] = {u"换行符", u"制表符", u"空格",  u
                                        u"",       u"换行",   u"空格 ", u"，，"};
 const int16_t kKinds[4] = {0, 1, 2, -1};
 
+// Values of every sort: negative, zero, one digit, the extremes; a listed
+// ")" and duplicate and malformed records; characters beyond the BMP, the
+// private-use form of 䶮 and the canonical of the compatibility ideograph
+// U+F900.
+constexpr std::u16string_view kTableText =
+    u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n丙\t9\r\n甲\t10\r\n零\t0\r\n"
+    u"负\t-5\r\n末\t-32768\r\n顶\t32767\r\n)\t2\r\n\t1\r\n王丁\t8\r\n\r\n"
+    u"𫖯\t40\r\n\uE863\t6\r\n豈\t11\r\n𠀁\t-2\r\n";
+
 const lorvane::NameIndex& Table() {
-  // Values of every sort: negative, zero, one digit, the extremes; a listed
-  // ")" and duplicate and malformed records; characters beyond the BMP, the
-  // private-use form of 䶮 and the canonical of the compatibility ideograph
-  // U+F900.
-  static const lorvane::NameIndex table = lorvane::NameIndex::Parse(
-      u"丁\t3\r\n王\t5\r\n李\t12\r\n王\t40\r\n丙\t9\r\n甲\t10\r\n零\t0\r\n"
-      u"负\t-5\r\n末\t-32768\r\n顶\t32767\r\n)\t2\r\n\t1\r\n王丁\t8\r\n\r\n"
-      u"𫖯\t40\r\n\uE863\t6\r\n豈\t11\r\n𠀁\t-2\r\n");
+  static const lorvane::NameIndex table = lorvane::NameIndex::Parse(kTableText);
   return table;
 }
 
-// The fast path and the reference, each on a window of its own.
-struct Pair {
-  MemoryWindow fast_window, reference_window;
-  lorvane::NameSorter fast{fast_window, Table()};
-  lorvane::reference::Sorter reference{reference_window, Table()};
+// The output area as the window shows `people` with the item `label`: an
+// item that names no separator shows nothing.
+std::u16string Shown(const std::vector<lorvane::PersonEntry>& people,
+                     const std::u16string& label) {
+  const std::optional<lorvane::Separator> separator =
+      lorvane::SeparatorOfLabel(label);
+  return separator ? lorvane::Render(people, *separator) : u"";
+}
 
-  void SetInput(const std::u16string& text) {
-    fast_window.input = reference_window.input = text;
+// One request through the core and through the reference on its window;
+// everything they give must agree.
+void SortBoth(const std::u16string& text, int16_t kind_index,
+              const std::u16string& label, const std::u16string& next_label) {
+  const lorvane::OrderKind kind = kind_index == 0
+                                      ? lorvane::OrderKind::kSurname
+                                      : lorvane::OrderKind::kWholeName;
+  std::optional<lorvane::SortOutcome> outcome;
+  std::optional<Failure::Kind> fast_failure, reference_failure;
+  try {
+    outcome = lorvane::Sort(Table(), text, kind);
+  } catch (const Failure& failure) {
+    fast_failure = failure.kind();
   }
-  void SetSelections(int16_t kind, const std::u16string& separator) {
-    fast_window.order_kind = reference_window.order_kind = kind;
-    fast_window.separator = reference_window.separator = separator;
+  MemoryWindow window(text, kind_index, label);
+  lorvane::reference::Sorter reference(
+      window, lorvane::reference::ParseSlots(kTableText));
+  try {
+    reference.cmdOrder_Click();
+  } catch (const Failure& failure) {
+    reference_failure = failure.kind();
   }
+  FUZZ_CHECK(fast_failure == reference_failure);
+  FUZZ_CHECK(!fast_failure || *fast_failure == Failure::Kind::kOverflow);
+  if (fast_failure) return;
 
-  // Runs a sort request on both; true when both failed on a limit.
-  bool Sort() {
-    std::optional<Failure::Kind> fast_failure, reference_failure;
-    try {
-      fast.cmdOrder_Click();
-    } catch (const Failure& failure) {
-      fast_failure = failure.kind();
-    }
-    try {
-      reference.cmdOrder_Click();
-    } catch (const Failure& failure) {
-      reference_failure = failure.kind();
-    }
-    FUZZ_CHECK(fast_failure == reference_failure);
-    FUZZ_CHECK(!fast_failure || *fast_failure == Failure::Kind::kOverflow);
-    CheckSame();
-    return fast_failure.has_value();
+  FUZZ_CHECK(outcome->trimmed_input == window.input);
+  FUZZ_CHECK(outcome->prompt.has_value() == !window.messages.empty());
+  if (outcome->prompt) {
+    FUZZ_CHECK(window.messages.size() == 1);
+    FUZZ_CHECK(*outcome->prompt == window.messages[0].prompt);
+    FUZZ_CHECK(window.messages[0].title == lorvane::kPromptTitle);
+    FUZZ_CHECK(outcome->people.empty() && !reference.People());
+    return;
   }
-
-  void ChangeSeparator() {
-    fast.ComSepChar_Click();
-    reference.ComSepChar_Click();
-    CheckSame();
+  const auto& theirs = *reference.People();
+  const auto& mine = outcome->people;
+  FUZZ_CHECK(mine.size() == theirs.size());
+  for (size_t i = 0; i < mine.size(); ++i) {
+    FUZZ_CHECK(mine[i].RawText == theirs[i].RawText);
+    FUZZ_CHECK(mine[i].CleanName == theirs[i].CleanName);
+    FUZZ_CHECK(mine[i].Rank == theirs[i].Rank);
   }
-
-  void CheckSame() const {
-    FUZZ_CHECK(fast_window.input == reference_window.input);
-    FUZZ_CHECK(fast_window.output == reference_window.output);
-    FUZZ_CHECK(fast_window.messages.size() == reference_window.messages.size());
-    for (size_t i = 0; i < fast_window.messages.size(); ++i) {
-      FUZZ_CHECK(fast_window.messages[i].prompt ==
-                 reference_window.messages[i].prompt);
-      FUZZ_CHECK(fast_window.messages[i].title == u"操作提示");
-    }
-    const auto& mine = fast.People();
-    const auto& theirs = reference.People();
-    FUZZ_CHECK(mine.has_value() == theirs.has_value());
-    if (!mine) return;
-    FUZZ_CHECK(mine->size() == theirs->size());
-    for (size_t i = 0; i < mine->size(); ++i) {
-      FUZZ_CHECK((*mine)[i].RawText == (*theirs)[i].RawText);
-      FUZZ_CHECK((*mine)[i].CleanName == (*theirs)[i].CleanName);
-      FUZZ_CHECK((*mine)[i].Rank == (*theirs)[i].Rank);
-    }
-  }
-};
+  FUZZ_CHECK(window.output == Shown(mine, label));
+  // Another separator renders the same list again.
+  window.separator = next_label;
+  reference.ComSepChar_Click();
+  FUZZ_CHECK(window.output == Shown(mine, next_label));
+}
 
 // The reference's text keys take entries x longest name x 10 bytes, and its
 // ranking compares every pair; larger lists are left to the tests. A request
@@ -158,22 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text = BuildText(data, size);
   if (!WorthRanking(text)) return 0;
 
-  Pair pair;
-  pair.SetSelections(kKinds[flags & 3], kSeparators[(flags >> 2) & 7]);
-  if (flags & 0x20) {  // a list is already on show
-    pair.SetInput(u"王\r\n丁\r\n李");
-    pair.Sort();
-    FUZZ_CHECK(pair.fast.People().has_value());
-  }
-  const auto output_before = pair.fast_window.output;
-  pair.SetInput(text);
-  if (pair.Sort()) {
-    // Nothing of the last result is lost.
-    FUZZ_CHECK(pair.fast_window.output == output_before);
-  }
-  if (flags & 0x40) {  // then another separator is chosen
-    pair.SetSelections(kKinds[flags & 3], kSeparators[((flags >> 2) + 1) & 7]);
-    pair.ChangeSeparator();
-  }
+  SortBoth(text, kKinds[flags & 3], kSeparators[(flags >> 2) & 7],
+           kSeparators[((flags >> 2) + 1) & 7]);
   return 0;
 }

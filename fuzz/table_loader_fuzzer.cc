@@ -24,20 +24,19 @@ using lorvane::Failure;
 using lorvane::NameIndex;
 
 void CheckTable(const NameIndex& index, std::u16string_view text) {
-  const size_t records =
+  // Each CR ends a record, and so does the end of a last record without a
+  // line end.
+  size_t records =
       static_cast<size_t>(std::count(text.begin(), text.end(), u'\r'));
+  const size_t last_cr = text.rfind(u'\r');
+  const std::u16string_view rest =
+      text.substr(last_cr == text.npos ? 0 : last_cr + 1);
+  if (rest.find_first_not_of(u'\n') != rest.npos) ++records;
   FUZZ_CHECK(records <= lorvane::kMaxRecords);
-  FUZZ_CHECK(index.entries().size() == records + 1);
   FUZZ_CHECK(index.last_index() == static_cast<int16_t>(records));
-  FUZZ_CHECK(index.entries()[0].IndexChar.empty() &&
-             index.entries()[0].OrderValue == 0);
-
-  for (size_t k = 1; k < index.entries().size(); ++k) {
-    const lorvane::NameIndexEntry& slot = index.entries()[k];
-    FUZZ_CHECK(slot.IndexChar.find(u'\t') == std::u16string::npos);
-    FUZZ_CHECK(slot.IndexChar.find(u'\r') == std::u16string::npos);
-    FUZZ_CHECK(slot.IndexChar.find(u'\n') == std::u16string::npos);
-  }
+  const std::vector<lorvane::reference::NameIndexEntry> slots =
+      lorvane::reference::ParseSlots(text);
+  FUZZ_CHECK(slots.size() == records + 1);
   // Every character of the text, each unit of a pair alone too, and the
   // other form of each, is answered as the plain reading answers it.
   std::set<char32_t> asked;
@@ -54,7 +53,7 @@ void CheckTable(const NameIndex& index, std::u16string_view text) {
   }
   for (char32_t c : asked) {
     FUZZ_CHECK(index.FindOrderValue(c) ==
-               lorvane::reference::FindOrderValue(index.entries(), c));
+               lorvane::reference::FindOrderValue(slots, c));
   }
 }
 

@@ -206,7 +206,7 @@ TEST_F(BadInputTest, BadTables) {
        "conversion failure", "record 2: value \"abc\" is not a number"},
       // A lead byte without its second byte, before a TAB, a CR and at the
       // very end: the record that holds it fails, and no record end is
-      // swallowed; after the last CR it is no record and no failure.
+      // swallowed; after the last CR it is a last record, which fails too.
       {"a lead byte before a TAB", "\x81\t1\r\n" + kTable, 2, "",
        "conversion failure",
        "record 1: bytes that are neither code page 936 nor a GB18030 "
@@ -219,7 +219,14 @@ TEST_F(BadInputTest, BadTables) {
        "conversion failure",
        "record 5: bytes that are neither code page 936 nor a GB18030 "
        "four-byte sequence"},
-      {"a lead byte at the very end", kTable + "\xB6", 0, kSorted, "", ""},
+      {"a lead byte at the very end", kTable + "\xB6", 2, "",
+       "conversion failure",
+       "record 5: bytes that are neither code page 936 nor a GB18030 "
+       "four-byte sequence"},
+      // Unread, 李 would be unlisted and sort after 王 5.
+      {"a last record without a line end is read",
+       kDing + "\t3\r\n" + kWang + "\t5\r\n" + kLi + "\t1", 0, "李\n丁\n王\n",
+       "", ""},
       {"a record in GB18030's four-byte form",
        kTable + "\x98\x38\xF5\x37\t4\r\n", 0, kSorted, "", ""},
   };

@@ -34,7 +34,7 @@ std::set<std::string> LongOptions(std::string text) {
 }
 
 TEST(CliDocsTest, HelpManPageAndCompletionAgree) {
-  const std::set<std::string> help = LongOptions(kUsage);
+  const std::set<std::string> help = LongOptions(UsageText());
   const std::set<std::string> man = LongOptions(ReadFile(LORVANE_MAN_PAGE));
   const std::set<std::string> completion =
       LongOptions(ReadFile(LORVANE_COMPLETION));
@@ -46,6 +46,59 @@ TEST(CliDocsTest, HelpManPageAndCompletionAgree) {
     ParsedOptions parsed = ParseOptions({name});
     EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos)
         << parsed.error;
+  }
+}
+
+// The part of the man page that describes `option`: from its tag to the
+// next option's.
+std::string ManSection(const std::string& man, const std::string& option) {
+  std::string roff = option;
+  for (size_t at = 0; (at = roff.find('-', at)) != std::string::npos; at += 2)
+    roff.replace(at, 1, "\\-");
+  const size_t start = man.find(".BI " + roff + " ");
+  EXPECT_NE(start, std::string::npos) << option;
+  if (start == std::string::npos) return {};
+  const size_t end = man.find(".TP", start);
+  return man.substr(start, end - start);
+}
+
+// The words the completion offers after `option`.
+std::string CompletionWords(const std::string& completion,
+                            const std::string& option) {
+  const std::regex words("    " + option +
+                         "\\)\n +COMPREPLY=\\(\\$\\(compgen -W '([^']*)'");
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(completion, match, words)) << option;
+  return match.size() > 1 ? match[1].str() : "";
+}
+
+TEST(CliDocsTest, OptionValuesAgreeWithTheParser) {
+  const std::string man = ReadFile(LORVANE_MAN_PAGE);
+  const std::string completion = ReadFile(LORVANE_COMPLETION);
+  const std::string help = UsageText();
+  for (const char* option :
+       {"--kind", "--sep", "--encoding", "--output-encoding", "--delimiter"}) {
+    SCOPED_TRACE(option);
+    const std::vector<std::string_view> words = ValueWords(option);
+    ASSERT_FALSE(words.empty());
+    std::string listed;
+    for (std::string_view word : words) {
+      if (!listed.empty()) listed += ' ';
+      listed += word;
+      // Each value is parsed, set in bold in the man page (.B or .BR)
+      // and named in --help.
+      ParsedOptions parsed =
+          ParseOptions({option, std::string(word), "--field", "1"});
+      EXPECT_EQ(parsed.error.find("takes"), std::string::npos) << parsed.error;
+      EXPECT_TRUE(std::regex_search(
+          ManSection(man, option),
+          std::regex("\\.BR? (.* )?" + std::string(word) + "( |\n)")))
+          << word;
+      EXPECT_NE(help.find(std::string(word)), std::string::npos) << word;
+    }
+    // --sep also offers the enumeration comma, a text of its own.
+    const std::string offered = CompletionWords(completion, option);
+    EXPECT_TRUE(offered == listed || offered == listed + " 、") << offered;
   }
 }
 

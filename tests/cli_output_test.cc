@@ -56,6 +56,9 @@ TEST(ListOutputTest, SeparatorsAndTheLastOne) {
     EXPECT_EQ(result.output, c.output);
   }
   EXPECT_EQ(Sort({"--sep", "、", "--no-final-separator"}, "王").output, "王");
+  // Without the final line break the last name keeps its whole remark.
+  EXPECT_EQ(Sort({"--no-final-separator"}, "李 (办公室主任)\n王\n").output,
+            "王\n李 (办公室主任)");
 }
 
 // Six names in surname order: 丁一 丁鑫 王伟 王小明 欧阳娜娜 李.

@@ -21,14 +21,14 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
   SortOptions o = Options({"--data", "t.txt", "--kind", "whole", "--sep=comma",
                            "--raw", "names.txt"});
   EXPECT_EQ(o.data_file, "t.txt");
-  EXPECT_EQ(o.order_kind, 1);
-  EXPECT_EQ(o.separator.kind, Separator::kComma);
+  EXPECT_EQ(o.order_kind, OrderKind::kWholeName);
+  EXPECT_EQ(o.separator, ListSeparator(Separator::kComma));
   EXPECT_TRUE(o.raw);
   EXPECT_EQ(o.input_file, "names.txt");
 
   SortOptions defaults = Options({});
-  EXPECT_EQ(defaults.order_kind, 0);
-  EXPECT_EQ(defaults.separator.kind, Separator::kLineBreak);
+  EXPECT_EQ(defaults.order_kind, OrderKind::kSurname);
+  EXPECT_EQ(defaults.separator, ListSeparator(Separator::kLineBreak));
   EXPECT_TRUE(defaults.final_separator);
   EXPECT_FALSE(defaults.raw);
   EXPECT_EQ(defaults.encoding, TextEncoding::kAuto);
@@ -41,23 +41,21 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
   // The four names, the window's four item texts, and any other text.
   struct Case {
     std::string value;
-    Separator kind;
-    std::u16string text;
+    ListSeparator separator;
   } seps[] = {
-      {"newline", Separator::kLineBreak, u""},
-      {"tab", Separator::kTab, u""},
-      {"space", Separator::kSpace, u""},
-      {"comma", Separator::kComma, u""},
-      {"换行符", Separator::kLineBreak, u""},
-      {"空格", Separator::kSpace, u""},
-      {"、", Separator::kNone, u"、"},
-      {"换行", Separator::kNone, u"换行"},
-      {" | ", Separator::kNone, u" | "},
+      {"newline", Separator::kLineBreak},
+      {"tab", Separator::kTab},
+      {"space", Separator::kSpace},
+      {"comma", Separator::kComma},
+      {"换行符", Separator::kLineBreak},
+      {"空格", Separator::kSpace},
+      {"、", u"、"},
+      {"换行", u"换行"},
+      {" | ", u" | "},
   };
   for (const Case& c : seps) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(Options({"--sep", c.value}).separator.kind, c.kind);
-    EXPECT_EQ(Options({"--sep", c.value}).separator.text, c.text);
+    EXPECT_EQ(Options({"--sep", c.value}).separator, c.separator);
   }
 
   SortOptions rows =
@@ -65,14 +63,14 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
                "gbk", "--output-encoding", "utf-16le", "--crlf"});
   EXPECT_EQ(rows.field, 2);
   EXPECT_TRUE(rows.csv);
-  EXPECT_EQ(rows.delimiter, ",");
+  EXPECT_EQ(rows.delimiter, u",");
   EXPECT_TRUE(rows.header);
   EXPECT_EQ(rows.encoding, TextEncoding::kGbk);
   EXPECT_EQ(rows.output_encoding, OutputEncoding::kUtf16Le);
   EXPECT_TRUE(rows.crlf);
-  EXPECT_EQ(Options({"--field", "1", "--delimiter", "tab"}).delimiter, "\t");
+  EXPECT_EQ(Options({"--field", "1", "--delimiter", "tab"}).delimiter, u"\t");
   EXPECT_FALSE(Options({"--field", "1", "--delimiter", "、"}).csv);
-  EXPECT_EQ(Options({"--field", "1", "--delimiter", "、"}).delimiter, "、");
+  EXPECT_EQ(Options({"--field", "1", "--delimiter", "、"}).delimiter, u"、");
   EXPECT_EQ(Options({"--columns", "4", "--no-final-separator"}).columns, 4);
   EXPECT_EQ(Options({"--", "--raw"}).input_file, "--raw");
 }

@@ -22,9 +22,9 @@ namespace {
 
 using Slots = std::vector<std::pair<std::u16string, int16_t>>;
 
-Slots SlotsOf(const NameIndex& index) {
+Slots SlotsOf(const std::vector<reference::NameIndexEntry>& entries) {
   Slots slots;
-  for (const NameIndexEntry& e : index.entries())
+  for (const reference::NameIndexEntry& e : entries)
     slots.push_back({e.IndexChar, e.OrderValue});
   return slots;
 }
@@ -40,10 +40,15 @@ TEST(NameIndexTest, RecordsTakeTheirSlots) {
        {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
       {"CR alone", u"丁\t3\r王\t5\r", {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
       {"LF CR", u"丁\t3\n\r王\t5\n\r", {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
-      {"LF alone ends no record", u"丁\t3\n王\t5\n", {{u"", 0}}},
-      {"no line end at all", u"丁\t3", {{u"", 0}}},
-      {"last line without a line end is lost",
+      {"LF alone ends no record: one record of three fields",
+       u"丁\t3\n王\t5\n",
+       {{u"", 0}, {u"", 0}}},
+      {"no line end at all: one record", u"丁\t3", {{u"", 0}, {u"丁", 3}}},
+      {"a last line without a line end is read",
        u"丁\t3\r\n王\t5",
+       {{u"", 0}, {u"丁", 3}, {u"王", 5}}},
+      {"nothing but LF after the last CR is no record",
+       u"丁\t3\r\n\n",
        {{u"", 0}, {u"丁", 3}}},
       {"blank line keeps an empty slot",
        u"丁\t3\r\n\r\n王\t5\r\n",
@@ -70,8 +75,14 @@ TEST(NameIndexTest, RecordsTakeTheirSlots) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     NameIndex index = NameIndex::Parse(c.text);
-    EXPECT_EQ(SlotsOf(index), c.slots);
     EXPECT_EQ(index.last_index(), static_cast<int16_t>(c.slots.size() - 1));
+    // Each slot that holds one character answers for it.
+    for (const auto& [character, value] : c.slots) {
+      if (character.size() == 1) {
+        EXPECT_EQ(index.FindOrderValue(character[0]), value);
+      }
+    }
+    EXPECT_EQ(SlotsOf(reference::ParseSlots(c.text)), c.slots);
   }
 }
 
@@ -85,7 +96,9 @@ TEST(NameIndexTest, FirstMatchingSlotWins) {
   // first field is not exactly one unit is never found.
   EXPECT_EQ(index.FindOrderValue(u' '), std::nullopt);
   EXPECT_EQ(NameIndex().FindOrderValue(u'\0'), std::nullopt);
-  EXPECT_EQ(NameIndex::Parse(u"王\t5\n").FindOrderValue(u'王'), std::nullopt);
+  // Lines ending in LF alone run together into one record of three fields.
+  EXPECT_EQ(NameIndex::Parse(u"王\t5\n李\t12\n").FindOrderValue(u'王'),
+            std::nullopt);
 }
 
 // One character is one character, in whichever of its forms it is listed
@@ -131,7 +144,9 @@ TEST(NameIndexTest, LooksUpWholeCharactersInEitherForm) {
     SCOPED_TRACE(c.label);
     const NameIndex index = NameIndex::Parse(c.table);
     EXPECT_EQ(index.FindOrderValue(c.asked), c.value);
-    EXPECT_EQ(reference::FindOrderValue(index.entries(), c.asked), c.value);
+    EXPECT_EQ(
+        reference::FindOrderValue(reference::ParseSlots(c.table), c.asked),
+        c.value);
   }
 }
 
@@ -193,6 +208,10 @@ TEST(NameIndexTest, AtMost32767Records) {
   std::u16string text;
   for (int i = 0; i < 32767; ++i) text += u"\r";
   EXPECT_EQ(NameIndex::Parse(text).last_index(), 32767);
+  // A last record without a line end counts too.
+  EXPECT_FAILURE(NameIndex::Parse(text + u"丁\t1"), Failure::Kind::kOverflow,
+                 "overflow failure: record 32768: the table holds more than "
+                 "32767 records");
   text += u"\r";
   EXPECT_FAILURE(NameIndex::Parse(text), Failure::Kind::kOverflow,
                  "overflow failure: record 32768: the table holds more than "
@@ -253,8 +272,16 @@ TEST_F(NameIndexFileTest, CodePage936FixturesLoadAsBefore) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)),
                             std::istreambuf_iterator<char>());
-    EXPECT_EQ(SlotsOf(LoadNameIndexFile(path)),
-              SlotsOf(NameIndex::Parse(DecodeCp936(bytes))));
+    const Slots as_before = SlotsOf(reference::ParseSlots(DecodeCp936(bytes)));
+    EXPECT_EQ(SlotsOf(reference::ParseSlots(DecodeTableText(bytes).text)),
+              as_before);
+    const NameIndex index = LoadNameIndexFile(path);
+    EXPECT_EQ(index.last_index(), static_cast<int16_t>(as_before.size() - 1));
+    for (const auto& [character, value] : as_before) {
+      if (character.size() == 1) {
+        EXPECT_TRUE(index.FindOrderValue(character[0]).has_value());
+      }
+    }
   }
 }
 
@@ -281,10 +308,13 @@ TEST_F(NameIndexFileTest, UndecodableBytesFailNamingTheRecord) {
     EXPECT_NE(message.find("bad.txt: " + c.record + ":"), std::string::npos)
         << message;
   }
-  // Text after the last CR is no record, whatever its bytes.
-  EXPECT_EQ(LoadNameIndexFile(Write("tail.txt", "\xB6\xA1\t3\r\n\x81\x30"))
-                .FindOrderValue(U'丁'),
-            3);
+  // Text after the last CR is a last record, and its bytes count.
+  std::string tail_message;
+  EXPECT_EQ(
+      LoadFailure(Write("tail.txt", "\xB6\xA1\t3\r\n\x81\x30"), tail_message),
+      Failure::Kind::kConversion);
+  EXPECT_NE(tail_message.find("tail.txt: record 2:"), std::string::npos)
+      << tail_message;
 }
 
 TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
@@ -301,7 +331,7 @@ TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
             Failure::Kind::kConversion);
   EXPECT_NE(message.find("bad.txt: record 1: value \"abc\""),
             std::string::npos);
-  EXPECT_EQ(LoadFailure(Write("lf.txt", "\xB6\xA1\t3\n"), message),
+  EXPECT_EQ(LoadFailure(Write("lf.txt", "\xB6\xA1\t3\n\xCD\xF5\t5\n"), message),
             Failure::Kind::kNotATable);
 }
 

@@ -1,4 +1,4 @@
-#include "core/name_sorter.h"
+#include "app/name_sorter.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,19 @@ TEST_F(NameSorterTest, SeparatorChangeBeforeAnySortChangesNothing) {
   EXPECT_EQ(window_.output, u"typed by hand");
   EXPECT_EQ(window_.calls, std::vector<std::string>{});
   EXPECT_FALSE(sorter_.People().has_value());
-  EXPECT_THROW(sorter_.ShowResult(), Failure);
+}
+
+TEST_F(NameSorterTest, ListIndexesAndItemTexts) {
+  // Any ordering index but 0 ranks by the whole name.
+  window_.order_kind = 7;
+  EXPECT_EQ(Sort(u"王李\r\n王丁丁"), u"王丁丁\r\n王李\r\n");
+  // An item that names no separator shows an empty output area.
+  for (const char16_t* item : {u"", u"换行", u"，，"}) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(item)));
+    window_.separator = item;
+    sorter_.ComSepChar_Click();
+    EXPECT_EQ(window_.output, u"");
+  }
 }
 
 TEST_F(NameSorterTest, SeparatorChangeDoesNotRankAgain) {

@@ -1,4 +1,4 @@
-#include "core/number_form.h"
+#include "tests/reference/number_form.h"
 
 #include <gtest/gtest.h>
 

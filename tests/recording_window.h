@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/memory_window.h"
+#include "tests/support/memory_window.h"
 
 namespace lorvane {
 

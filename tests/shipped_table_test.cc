@@ -13,6 +13,7 @@
 
 #include "core/cp936.h"
 #include "core/name_index.h"
+#include "tests/reference/reference_sorter.h"
 
 #ifndef LORVANE_SHIPPED_TABLE
 #error "LORVANE_SHIPPED_TABLE must name data/NameIndex1.txt"
@@ -37,10 +38,19 @@ class ShippedTableTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     table_ = new NameIndex(LoadNameIndexFile(LORVANE_SHIPPED_TABLE));
+    slots_ = new std::vector<reference::NameIndexEntry>(
+        reference::ParseSlots(DecodeTableText(Bytes()).text));
   }
   static void TearDownTestSuite() {
     delete table_;
     table_ = nullptr;
+    delete slots_;
+    slots_ = nullptr;
+  }
+
+  static std::string Bytes() {
+    std::ifstream in(LORVANE_SHIPPED_TABLE, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
   }
 
   static int16_t ValueOf(char16_t unit) {
@@ -50,9 +60,12 @@ class ShippedTableTest : public ::testing::Test {
   }
 
   static NameIndex* table_;
+  // The records as the plain reading of the format sees them.
+  static std::vector<reference::NameIndexEntry>* slots_;
 };
 
 NameIndex* ShippedTableTest::table_ = nullptr;
+std::vector<reference::NameIndexEntry>* ShippedTableTest::slots_ = nullptr;
 
 TEST_F(ShippedTableTest, RecordsAreCrLfLinesWithoutByteOrderMark) {
   std::ifstream in(LORVANE_SHIPPED_TABLE, std::ios::binary);
@@ -76,26 +89,23 @@ TEST_F(ShippedTableTest, RecordsAreCrLfLinesWithoutByteOrderMark) {
 // page 936 reads must come out as code page 936 reads it. Four-byte records
 // are what code page 936 turns into U+FFFD.
 TEST_F(ShippedTableTest, LoadsTheRecordsCodePage936Reads) {
-  std::ifstream in(LORVANE_SHIPPED_TABLE, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)),
-                          std::istreambuf_iterator<char>());
-  const NameIndex as_before = NameIndex::Parse(DecodeCp936(bytes));
-  ASSERT_EQ(table_->entries().size(), as_before.entries().size());
+  const std::vector<reference::NameIndexEntry> as_before =
+      reference::ParseSlots(DecodeCp936(Bytes()));
+  ASSERT_EQ(slots_->size(), as_before.size());
   size_t compared = 0;
-  for (size_t k = 1; k < as_before.entries().size(); ++k) {
-    const NameIndexEntry& before = as_before.entries()[k];
+  for (size_t k = 1; k < as_before.size(); ++k) {
+    const reference::NameIndexEntry& before = as_before[k];
     if (before.IndexChar.find(u'\uFFFD') != std::u16string::npos) continue;
     ++compared;
-    ASSERT_EQ(table_->entries()[k].IndexChar, before.IndexChar)
-        << "record " << k;
-    ASSERT_EQ(table_->entries()[k].OrderValue, before.OrderValue)
-        << "record " << k;
+    ASSERT_EQ((*slots_)[k].IndexChar, before.IndexChar) << "record " << k;
+    ASSERT_EQ((*slots_)[k].OrderValue, before.OrderValue) << "record " << k;
   }
+  EXPECT_EQ(table_->last_index(), static_cast<int16_t>(slots_->size() - 1));
   EXPECT_GE(compared, 20933u);  // every character the table had before
 }
 
 TEST_F(ShippedTableTest, ListsEveryCodePage936CharacterOnceWithUniqueValues) {
-  const std::vector<NameIndexEntry>& slots = table_->entries();
+  const std::vector<reference::NameIndexEntry>& slots = *slots_;
   ASSERT_GT(slots.size(), 1u);
   EXPECT_LE(slots.size() - 1, 32767u);
 
@@ -104,7 +114,7 @@ TEST_F(ShippedTableTest, ListsEveryCodePage936CharacterOnceWithUniqueValues) {
   std::map<char16_t, int16_t> listed;
   std::set<int16_t> values;
   for (size_t k = 1; k < slots.size(); ++k) {
-    const NameIndexEntry& e = slots[k];
+    const reference::NameIndexEntry& e = slots[k];
     EXPECT_GE(e.OrderValue, 10) << "record " << k;
     EXPECT_TRUE(values.insert(e.OrderValue).second)
         << "value " << e.OrderValue << " used twice";

@@ -112,7 +112,9 @@ TEST(TextDecodingTest, EncodingNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(EncodingNamed(c.name), c.encoding);
-    if (c.encoding) EXPECT_STREQ(DisplayName(*c.encoding), c.display);
+    if (c.encoding) {
+      EXPECT_STREQ(DisplayName(*c.encoding), c.display);
+    }
   }
 }
 

@@ -163,10 +163,14 @@ def main():
     parser.add_argument("--unicode-data", required=True)
     parser.add_argument("--uconv", default="uconv")
     parser.add_argument("--cases", type=int, default=300)
-    parser.add_argument("--seed", type=int, default=20261213)
+    # A new seed each run reaches new inputs; it is printed, so a failing run
+    # can be repeated with --seed.
+    parser.add_argument("--seed", type=int,
+                        default=int.from_bytes(os.urandom(4), "little"))
     parser.add_argument("--table")
     args = parser.parse_args()
     ref.setup(args.unicode_data, args.uconv)
+    print("seed %d (repeat this run with --seed %d)" % (args.seed, args.seed))
     rng = random.Random(args.seed)
     separators = ["换行符", "制表符", "空格", "，", "", "换行", "、"]
     failures = 0
@@ -197,7 +201,8 @@ def main():
                 failures += 1
                 print("case %d (kind %d, separator %r, input %r): %s" % (
                     number, kind, separator, text[:80], problem))
-    print("%d passed, %d failed" % (len(cases) - failures, failures))
+    print("%d passed, %d failed, seed %d" % (len(cases) - failures, failures,
+                                             args.seed))
     return 1 if failures else 0
 
 

@@ -174,6 +174,10 @@ def load_table(data):
     text, invalid = decode_table(data)
     slots = [("", 0)]
     record = ""
+    # A last record without a line end is read as if one followed it.
+    rest = text[text.rfind("\r") + 1:]
+    if rest.replace("\n", ""):
+        text += "\r"
     for position, c in enumerate(text):
         if c == "\n":
             continue

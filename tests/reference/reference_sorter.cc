@@ -12,7 +12,7 @@
 #include "core/cp936.h"
 #include "core/failure.h"
 #include "core/limits.h"
-#include "core/number_form.h"
+#include "tests/reference/number_form.h"
 
 namespace lorvane::reference {
 
@@ -108,6 +108,39 @@ std::optional<int16_t> FindOrderValue(const std::vector<NameIndexEntry>& slots,
   return FindExactly(slots, static_cast<char32_t>(canonical.char32At(0)));
 }
 
+std::vector<NameIndexEntry> ParseSlots(std::u16string_view text) {
+  std::vector<NameIndexEntry> slots(1);
+  auto add_record = [&](const std::u16string& record) {
+    NameIndexEntry& slot = slots.emplace_back();
+    const size_t tab = record.find(u'\t');
+    if (tab == record.npos || record.find(u'\t', tab + 1) != record.npos) {
+      return;
+    }
+    slot.IndexChar = record.substr(0, tab);
+    std::u16string value = record.substr(tab + 1);
+    while (!value.empty() && value.back() == u' ') value.pop_back();
+    size_t at = value.find_first_not_of(u' ');
+    const bool negative = at < value.size() && value[at] == u'-';
+    if (at < value.size() && (value[at] == u'-' || value[at] == u'+')) ++at;
+    int32_t number = 0;
+    for (; at < value.size(); ++at) number = number * 10 + (value[at] - u'0');
+    slot.OrderValue = static_cast<int16_t>(negative ? -number : number);
+  };
+  std::u16string record;
+  for (char16_t c : text) {
+    if (c == u'\n') continue;
+    if (c == u'\r') {
+      add_record(record);
+      record.clear();
+    } else {
+      record += c;
+    }
+  }
+  // A last record without a line end is a record too.
+  if (!record.empty()) add_record(record);
+  return slots;
+}
+
 std::vector<std::u16string> Characters(std::u16string_view text) {
   std::vector<std::u16string> characters;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -145,7 +178,7 @@ std::u16string CleanNameOf(std::u16string_view raw) {
 
 std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
                        const std::vector<NameIndexEntry>& slots,
-                       int16_t order_kind) {
+                       OrderKind order_kind) {
   const std::vector<std::u16string> characters = Characters(clean_name);
   std::u16string key;
   for (int k = 1; k <= batch_length; ++k) {
@@ -161,7 +194,7 @@ std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
     } else {
       key += u"00000";
     }
-    if (k == 1 && order_kind == 0) {
+    if (k == 1 && order_kind == OrderKind::kSurname) {
       AppendNumberForm(static_cast<int16_t>(characters.size()), key);
     }
   }
@@ -169,7 +202,8 @@ std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
 }
 
 void RankPeople(std::vector<Entry>& people,
-                const std::vector<NameIndexEntry>& slots, int16_t order_kind) {
+                const std::vector<NameIndexEntry>& slots,
+                OrderKind order_kind) {
   // Pass 1: clean names and the longest one. The limit counts units, the
   // key positions characters.
   int16_t longest = 0;
@@ -233,7 +267,9 @@ void Sorter::cmdOrder_Click() {
   for (const std::u16string& piece : pieces) {
     if (!piece.empty()) people.push_back({piece, {}, {}, 0});
   }
-  RankPeople(people, slots_, window_.GetOrderKindIndex());
+  RankPeople(people, slots_,
+             window_.GetOrderKindIndex() == 0 ? OrderKind::kSurname
+                                              : OrderKind::kWholeName);
   people_ = std::move(people);
   ShowResult();
 }

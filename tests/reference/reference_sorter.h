@@ -10,12 +10,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/window_ops.h"
 #include "core/name_index.h"
-#include "core/window_ops.h"
+#include "core/order_kind.h"
 
 namespace lorvane::reference {
+
+// One slot of the table: the record's first field, taken whole, and its
+// value.
+struct NameIndexEntry {
+  std::u16string IndexChar;
+  int16_t OrderValue = 0;
+};
+
+// The slots of a decoded table text, read plainly: slot 0 empty; each CR
+// ends a record, which takes the next slot; every LF is dropped; a record
+// with exactly one TAB fills its slot with its character and value, any
+// other stays empty. Text after the last CR, LFs apart, is a last record. A
+// value is read with blanks around it, one sign and leading zeros. The text
+// must load in the program without a failure.
+std::vector<NameIndexEntry> ParseSlots(std::u16string_view text);
 
 // The other form of `c` for the look-up: the character that GB18030 gives a
 // two-byte code whose code page 936 form is the private-use `c`, or the
@@ -42,7 +59,7 @@ std::u16string CleanNameOf(std::u16string_view raw);
 // name's length in characters after position 1.
 std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
                        const std::vector<NameIndexEntry>& slots,
-                       int16_t order_kind);
+                       OrderKind order_kind);
 
 // One person with the key text kept beside it.
 struct Entry {
@@ -55,12 +72,12 @@ struct Entry {
 // Cleans the names, builds the keys and ranks every entry by counting the
 // smaller keys. Throws the overflow failures of the limits.
 void RankPeople(std::vector<Entry>& people,
-                const std::vector<NameIndexEntry>& slots, int16_t order_kind);
+                const std::vector<NameIndexEntry>& slots, OrderKind order_kind);
 
 class Sorter {
  public:
-  Sorter(WindowOps& window, const NameIndex& index)
-      : window_(window), slots_(index.entries()) {}
+  Sorter(WindowOps& window, std::vector<NameIndexEntry> slots)
+      : window_(window), slots_(std::move(slots)) {}
 
   // Trim, extract, rebuild the list, rank, render; a request past a limit
   // throws an overflow failure and leaves the last list.

@@ -1,8 +1,8 @@
 // The six operations through which the ordering logic reaches the main
 // window. The Qt window implements them on its controls; tests and the
-// command-line tool implement them in memory.
-#ifndef LORVANE_CORE_WINDOW_OPS_H_
-#define LORVANE_CORE_WINDOW_OPS_H_
+// tests implement them in memory.
+#ifndef LORVANE_APP_WINDOW_OPS_H_
+#define LORVANE_APP_WINDOW_OPS_H_
 
 #include <cstdint>
 #include <string>
@@ -30,4 +30,4 @@ class WindowOps {
 
 }  // namespace lorvane
 
-#endif  // LORVANE_CORE_WINDOW_OPS_H_
+#endif  // LORVANE_APP_WINDOW_OPS_H_

@@ -1,16 +1,16 @@
-// The logic of the main window: the sort request, the separator change and
-// the steps they share, working on the window's list and character table.
-// It reaches the window only through WindowOps.
-#ifndef LORVANE_CORE_NAME_SORTER_H_
-#define LORVANE_CORE_NAME_SORTER_H_
+// The window's side of the ordering: the sort request and the separator
+// change as the window runs them, calling the core's functions and reaching
+// the controls only through WindowOps, so that the order of its calls can be
+// checked without a screen.
+#ifndef LORVANE_APP_NAME_SORTER_H_
+#define LORVANE_APP_NAME_SORTER_H_
 
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "app/window_ops.h"
 #include "core/name_index.h"
 #include "core/person_entry.h"
-#include "core/window_ops.h"
 
 namespace lorvane {
 
@@ -31,18 +31,9 @@ class NameSorter {
   // last successful result.
   void cmdOrder_Click();
 
-  // The separator change: renders People again. Drops every Failure (before
-  // the first successful request there is nothing to show); lets only
-  // std::bad_alloc through.
+  // The separator change: renders People again. Before the first successful
+  // request there is nothing to show, and nothing happens.
   void ComSepChar_Click();
-
-  // The names of the current input text, one per line (CR LF between them).
-  std::u16string ExtractNames();
-
-  // Writes People to the output area in rank order, reading the separator
-  // item once for each entry it emits and writing the output area once.
-  // Throws an out-of-range failure, touching nothing, when People is absent.
-  void ShowResult();
 
   // The list of the last request that found names; nullopt before the first.
   const std::optional<std::vector<PersonEntry>>& People() const {
@@ -50,6 +41,11 @@ class NameSorter {
   }
 
  private:
+  // Writes People to the output area in rank order, reading the separator
+  // item once for each entry it emits and writing the output area once; an
+  // item that names no separator gives an empty output area.
+  void ShowResult();
+
   WindowOps& window_;
   const NameIndex& index_;
   std::optional<std::vector<PersonEntry>> people_;
@@ -57,4 +53,4 @@ class NameSorter {
 
 }  // namespace lorvane
 
-#endif  // LORVANE_CORE_NAME_SORTER_H_
+#endif  // LORVANE_APP_NAME_SORTER_H_

@@ -1,8 +1,8 @@
 // A window held in memory: the input and output areas are strings and the
 // two lists are fixed selections. The command runs its sort request against
 // one; tests and fuzzers use it to run the ordering logic without a screen.
-#ifndef LORVANE_CORE_MEMORY_WINDOW_H_
-#define LORVANE_CORE_MEMORY_WINDOW_H_
+#ifndef LORVANE_TESTS_SUPPORT_MEMORY_WINDOW_H_
+#define LORVANE_TESTS_SUPPORT_MEMORY_WINDOW_H_
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/window_ops.h"
 #include "core/order_kind.h"
-#include "core/window_ops.h"
 
 namespace lorvane {
 
@@ -41,7 +41,7 @@ class MemoryWindow : public WindowOps {
   }
 
   std::u16string input;
-  int16_t order_kind = kSurnameKind;
+  int16_t order_kind = 0;
   std::u16string separator = u"换行符";
   // nullopt until the output area is first written.
   std::optional<std::u16string> output;
@@ -50,4 +50,4 @@ class MemoryWindow : public WindowOps {
 
 }  // namespace lorvane
 
-#endif  // LORVANE_CORE_MEMORY_WINDOW_H_
+#endif  // LORVANE_TESTS_SUPPORT_MEMORY_WINDOW_H_

@@ -1,6 +1,6 @@
 // The five-digit number form of sort keys: "00012", "32767", "-00005".
-#ifndef LORVANE_CORE_NUMBER_FORM_H_
-#define LORVANE_CORE_NUMBER_FORM_H_
+#ifndef LORVANE_TESTS_REFERENCE_NUMBER_FORM_H_
+#define LORVANE_TESTS_REFERENCE_NUMBER_FORM_H_
 
 #include <cstdint>
 #include <string>
@@ -13,4 +13,4 @@ void AppendNumberForm(int16_t value, std::u16string& out);
 
 }  // namespace lorvane
 
-#endif  // LORVANE_CORE_NUMBER_FORM_H_
+#endif  // LORVANE_TESTS_REFERENCE_NUMBER_FORM_H_

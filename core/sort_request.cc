@@ -1,0 +1,94 @@
+#include "core/sort_request.h"
+
+#include <string>
+#include <utility>
+
+#include "core/failure.h"
+#include "core/limits.h"
+#include "core/name_extraction.h"
+#include "core/ranking.h"
+
+namespace lorvane {
+namespace {
+
+// Lines are counted in 16 bits, so one list takes at most 32,767. A final
+// line break after the last name adds an empty line, which counts too.
+void CheckLineCount(size_t lines, bool final_line_break) {
+  if (lines <= static_cast<size_t>(kMaxPieces)) return;
+  const std::string limit = std::to_string(kMaxPieces);
+  const std::string count = std::to_string(lines);
+  std::string detail =
+      "too many names: at most " + limit + " can be sorted at once";
+  std::string chinese;
+  if (final_line_break) {
+    const std::string names = std::to_string(lines - 1);
+    detail += ", and the input holds " + names +
+              " lines of names followed by a line break, which counts as one "
+              "more";
+    chinese = "输入了 " + names +
+              " 行人名，最后一个人名后面还有一个换行符，它也算作一行，合计 " +
+              count + " 行；一次最多只能排序 " + limit +
+              " 行。请删去最后的换行符，或把名单分几次排序。";
+  } else {
+    detail += ", and the input holds " + count;
+    chinese = "输入了 " + count + " 个人名，一次最多只能排序 " + limit +
+              " 个。请把名单分几次排序。";
+  }
+  throw Failure::Overflow(detail, chinese);
+}
+
+}  // namespace
+
+std::u16string TrimSpaces(std::u16string_view input) {
+  const size_t begin = input.find_first_not_of(u' ');
+  if (begin == std::u16string_view::npos) return {};
+  const size_t end = input.find_last_not_of(u' ');
+  return std::u16string(input.substr(begin, end - begin + 1));
+}
+
+std::optional<std::vector<PersonEntry>> PeopleOf(std::u16string_view text) {
+  const std::u16string names = ExtractNamesFrom(text);
+  const std::vector<std::u16string_view> pieces = SplitAtLineBreaks(names);
+  if (pieces.empty()) return std::nullopt;
+  CheckLineCount(pieces.size(), pieces.back().empty());
+  std::vector<PersonEntry> people;
+  people.reserve(pieces.size());
+  for (std::u16string_view piece : pieces) {
+    if (!piece.empty()) people.push_back({std::u16string(piece), {}, 0});
+  }
+  return people;
+}
+
+SortOutcome Sort(const NameIndex& index, std::u16string_view input,
+                 OrderKind kind) {
+  SortOutcome outcome;
+  outcome.trimmed_input = TrimSpaces(input);
+  if (outcome.trimmed_input.empty()) {
+    outcome.prompt = kPromptEmpty;
+    return outcome;
+  }
+  std::optional<std::vector<PersonEntry>> people =
+      PeopleOf(outcome.trimmed_input);
+  if (!people) {
+    outcome.prompt = kPromptNoNames;
+    return outcome;
+  }
+  RankPeople(*people, index, kind);
+  outcome.people = std::move(*people);
+  return outcome;
+}
+
+std::vector<PersonEntry> SortFields(const NameIndex& index,
+                                    const std::vector<std::u16string>& fields,
+                                    OrderKind kind) {
+  CheckLineCount(fields.size(), false);
+  std::vector<PersonEntry> people;
+  people.reserve(fields.size());
+  for (const std::u16string& field : fields) {
+    people.push_back({NameTextOf(field), {}, 0});
+  }
+  RankPeople(people, index, kind);
+  return people;
+}
+
+}  // namespace lorvane
