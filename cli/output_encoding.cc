@@ -2,22 +2,16 @@
 
 #include <unicode/ucnv.h>
 
-#include <memory>
-
+#include "core/icu_converter.h"
 #include "core/utf.h"
 
 namespace lorvane {
 namespace {
 
-struct ConverterCloser {
-  void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-
 std::optional<std::string> Convert(std::u16string_view text,
                                    const char* converter_name) {
+  ConverterPtr converter = OpenConverter(converter_name);
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, ConverterCloser> converter(
-      ucnv_open(converter_name, &status));
   // A substitute would print something the user never wrote.
   ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr,
                         nullptr, nullptr, &status);

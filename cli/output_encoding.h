@@ -26,7 +26,8 @@ inline constexpr OutputEncodingInfo kOutputEncodings[] = {
 
 // `text` in `encoding`; UTF-16LE begins with its byte-order mark FF FE.
 // nullopt when `text` holds a character the encoding cannot hold (only an
-// unpaired surrogate can be such a one).
+// unpaired surrogate can be such a one). Throws a read failure when ICU
+// cannot open the encoding's converter.
 std::optional<std::string> EncodeOutput(std::u16string_view text,
                                         OutputEncoding encoding);
 

@@ -11,6 +11,7 @@
 #include "core/display_text.h"
 #include "core/failure.h"
 #include "core/limits.h"
+#include "core/utf16.h"
 
 namespace lorvane {
 namespace {
@@ -61,10 +62,8 @@ std::string RecordZh(int32_t record_number) {
 // included) or a surrogate pair; nullopt for anything else.
 std::optional<char32_t> SingleCharacter(std::u16string_view text) {
   if (text.size() == 1) return text[0];
-  if (text.size() == 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF &&
-      text[1] >= 0xDC00 && text[1] <= 0xDFFF) {
-    return 0x10000 + ((char32_t{text[0]} - 0xD800) << 10) +
-           (char32_t{text[1]} - 0xDC00);
+  if (text.size() == 2 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1])) {
+    return CombineSurrogates(text[0], text[1]);
   }
   return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include "core/cp936.h"
 #include "core/name_index.h"
 #include "tests/reference/reference_sorter.h"
+#include "tests/support/icu_cp936.h"
 
 #ifndef LORVANE_SHIPPED_TABLE
 #error "LORVANE_SHIPPED_TABLE must name data/NameIndex1.txt"

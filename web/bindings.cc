@@ -12,18 +12,16 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cp936.h"
 #include "core/failure.h"
-#include "core/name_characters.h"
 #include "core/name_index.h"
 #include "core/order_kind.h"
 #include "core/person_entry.h"
-#include "core/ranking.h"
-#include "core/render.h"
 #include "core/rendering.h"
 #include "core/separators.h"
 #include "core/sort_request.h"
@@ -58,8 +56,9 @@ Module& TheModule() {
   return module;
 }
 
-OrderKind KindOf(int kind) {
-  return kind == 0 ? OrderKind::kSurname : OrderKind::kWholeName;
+// Item `index` of the ordering list; the surname kind for any other index.
+OrderKind KindOf(int index) {
+  return index == 1 ? kOrderKinds[1].kind : kOrderKinds[0].kind;
 }
 
 // Runs `work`, turning what it throws into a status and Message.
@@ -78,26 +77,6 @@ int Guarded(Work work) {
     m.message = std::string("意外错误：") + failure.what();
   }
   return kFailure;
-}
-
-// A name as extraction writes it: every name dot "·" and every space
-// U+0020, so that a name given whole ranks as the same name typed into the
-// input area.
-std::u16string AsExtracted(std::u16string_view name) {
-  std::u16string out(name);
-  for (char16_t& unit : out) {
-    switch (ClassOfUnit(unit)) {
-      case NameClass::kNameDot:
-        unit = kNameDot;
-        break;
-      case NameClass::kSpace:
-        unit = u' ';
-        break;
-      default:
-        break;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -134,7 +113,8 @@ EMSCRIPTEN_KEEPALIVE uint32_t* LorvaneNameLengths(size_t count) {
 // by its label ("，") or its word ("comma"); -1 for none.
 EMSCRIPTEN_KEEPALIVE int LorvaneSeparatorNamed() {
   const std::u16string& name = TheModule().input;
-  const auto separators = lorvane::Separators();
+  const std::span<const lorvane::SeparatorInfo> separators =
+      lorvane::kSeparators;
   for (size_t i = 0; i < separators.size(); ++i) {
     const lorvane::SeparatorInfo& info = separators[i];
     if (name == info.label || std::equal(name.begin(), name.end(),
@@ -154,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE int LorvaneSortText(int kind) {
         lorvane::Sort(m.index, m.input, lorvane::KindOf(kind));
     m.trimmed = std::move(outcome.trimmed_input);
     if (outcome.prompt) {
-      m.result = std::move(*outcome.prompt);
+      m.result = *outcome.prompt;
       return lorvane::kPrompt;
     }
     m.people = std::move(outcome.people);
@@ -166,7 +146,8 @@ EMSCRIPTEN_KEEPALIVE int LorvaneSortText(int kind) {
 // `separator` (an index into the separator table). Fails before any list.
 EMSCRIPTEN_KEEPALIVE int LorvaneRender(int separator) {
   return lorvane::Guarded([separator](lorvane::Module& m) {
-    const auto separators = lorvane::Separators();
+    const std::span<const lorvane::SeparatorInfo> separators =
+        lorvane::kSeparators;
     if (!m.people || separator < 0 ||
         static_cast<size_t>(separator) >= separators.size()) {
       m.message = "还没有可以显示的排序结果。";
@@ -179,19 +160,20 @@ EMSCRIPTEN_KEEPALIVE int LorvaneRender(int separator) {
 }
 
 // Ranks the names laid end to end in the input (NameLengths gives their
-// lengths), each taken whole as one name; Order then lists their positions
-// in stroke order, equal names in the order given.
+// lengths), each taken whole as one name, as a field of a row is; Order
+// then lists their positions in stroke order, equal names in the order
+// given.
 EMSCRIPTEN_KEEPALIVE int LorvaneSortNames(int kind) {
   return lorvane::Guarded([kind](lorvane::Module& m) {
-    std::vector<lorvane::PersonEntry> people;
-    people.reserve(m.lengths.size());
+    std::vector<std::u16string> names;
+    names.reserve(m.lengths.size());
     std::u16string_view rest = m.input;
     for (uint32_t length : m.lengths) {
-      people.push_back({lorvane::AsExtracted(rest.substr(0, length)), {}, 0});
+      names.emplace_back(rest.substr(0, length));
       rest.remove_prefix(length);
     }
-    lorvane::RankPeople(people, m.index, lorvane::KindOf(kind));
-    const std::vector<size_t> order = lorvane::RenderOrder(people);
+    const std::vector<size_t> order = lorvane::RenderOrder(
+        lorvane::SortFields(m.index, names, lorvane::KindOf(kind)));
     m.order.assign(order.begin(), order.end());
     return lorvane::kDone;
   });
