@@ -33,7 +33,7 @@ export interface Sorter {
   /** What the Lorvane window's output area shows for `text` typed into its
    * input area, byte for byte as `lorvane-sort --raw` prints it: the names
    * found in the text, each followed by the separator (a line break is
-   * CR LF). LF line breaks in `text` are read as CR LF. '' when the text
+   * CR LF). Line ends in `text` may be CR LF, LF or CR. '' when the text
    * holds no Chinese name.
    * @throws RangeError past 32,767 names, with the Chinese message. */
   sortText(text: string, options?: SortTextOptions): string;

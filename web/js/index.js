@@ -36,8 +36,8 @@ export async function createSorter(options = {}) {
     sortText(text, { kind, separator = 'newline' } = {}) {
       const index = engine.separatorIndex(separator);
       if (index < 0) throw new TypeError(`unknown separator ${String(separator)}`);
-      // The window's input area holds CR LF line breaks.
-      const input = String(text).replace(/\r?\n/g, '\r\n');
+      // Every line end becomes the window's CR LF, as in a file read.
+      const input = String(text).replace(/\r\n|\r|\n/g, '\r\n');
       if (engine.sort(input, kindIndex(kind)) !== 0) return '';
       return engine.render(index);
     },
