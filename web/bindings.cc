@@ -142,9 +142,6 @@ EMSCRIPTEN_KEEPALIVE int LorvaneSortText(int kind) {
   });
 }
 
-// Forgets the last sorted list, as if none had been sorted yet.
-EMSCRIPTEN_KEEPALIVE void LorvaneForget() { TheModule().people.reset(); }
-
 // Result: the last sorted list as the output area shows it with separator
 // `separator` (an index into the separator table). Fails before any list.
 EMSCRIPTEN_KEEPALIVE int LorvaneRender(int separator) {

@@ -54,24 +54,6 @@ export class Engine {
     return this.result();
   }
 
-  // Runs a request of `count` made-up names through every step, then
-  // forgets it: the engine's code is compiled to its fast tier only once
-  // it has run, which would otherwise slow the first real request severalfold.
-  warmUp(count) {
-    const names = [];
-    for (let i = 0; i < count; ++i) {
-      const c = (k) => String.fromCharCode(0x4e00 + ((i * 7919 + k * 104729) % 20902));
-      names.push(i % 3 ? c(0) + c(1) : c(0) + c(1) + c(2));
-    }
-    for (const kind of [0, 1]) {
-      this.sort(names.join('\r\n'), kind);
-      for (let separator = 0; separator < 4; ++separator) this.render(separator);
-    }
-    this.sortNames(names, 0);
-    this.trimmed();
-    this.wasm_._LorvaneForget();
-  }
-
   // Positions of `names` in stroke order, each name taken whole; throws as
   // sort() does.
   sortNames(names, kind) {

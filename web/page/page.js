@@ -16,8 +16,6 @@ const cmdOrder = $('cmdOrder');
 // list on one line.
 const kBlockLines = 256;
 const kBlockUnits = 2048;
-// Made-up names that warm the engine up after the page is ready.
-const kWarmUpNames = 4096;
 const kByteOrderMark = Uint8Array.of(0xef, 0xbb, 0xbf);
 
 let engine = null;
@@ -242,8 +240,6 @@ async function Form_Load() {
   cmdOrder.disabled = false;
   $('Status').textContent = '';
   document.documentElement.dataset.ready = String(performance.now());
-  // While the user types or opens a file.
-  setTimeout(() => engine.warmUp(kWarmUpNames), 0);
 }
 
 Form_Load();
