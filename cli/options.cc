@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <utility>
 #include <string_view>
 
 #include "core/utf.h"
@@ -153,7 +154,9 @@ std::optional<int> Number(const std::string& text, int low, int high) {
   return value;
 }
 
-ParsedOptions Error(std::string message) { return {std::nullopt, message}; }
+ParsedOptions Error(std::string message) {
+  return {std::nullopt, std::move(message)};
+}
 
 constexpr std::string_view kValued[] = {
     "--data",    "--kind",  "--sep",       "--encoding", "--output-encoding",

@@ -10,9 +10,8 @@ bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 
 }  // namespace
 
-bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
+void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
                     OrderKind order_kind, std::vector<uint32_t>& codes) {
-  bool low_surrogate = false;
   // The length segment follows the first character's codes; it is filled
   // in once the characters are counted.
   size_t length_code = 0;
@@ -29,7 +28,6 @@ bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
       } else {
         codes.push_back(UnlistedCode(unit));
         codes.push_back(LowSurrogateCode(low));
-        low_surrogate = true;
       }
     } else {
       std::optional<int16_t> value = index.FindUnitValue(unit);
@@ -45,7 +43,6 @@ bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
   if (characters > 0 && order_kind == OrderKind::kSurname) {
     codes[length_code] = ValueCode(characters);
   }
-  return low_surrogate;
 }
 
 }  // namespace lorvane

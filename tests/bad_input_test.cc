@@ -102,7 +102,7 @@ TEST_F(BadInputTest, BadInputText) {
     int status;
     std::string out;
     std::string err;   // the whole of standard error, or a part of it
-    std::string args;  // options before --data
+    std::string args = {};  // options before --data
   } cases[] = {
       {"empty input", "", 1, "", kPromptEmpty},
       {"only spaces", "     ", 1, "", kPromptEmpty},
