@@ -56,9 +56,10 @@ Module& TheModule() {
   return module;
 }
 
-// Item `index` of the ordering list; the surname kind for any other index.
+// Item `index` of the ordering list: item 0 is the surname kind, and any
+// other index ranks by the whole name, as in the window.
 OrderKind KindOf(int index) {
-  return index == 1 ? kOrderKinds[1].kind : kOrderKinds[0].kind;
+  return index == 0 ? kOrderKinds[0].kind : kOrderKinds[1].kind;
 }
 
 // Runs `work`, turning what it throws into a status and Message.

@@ -16,6 +16,11 @@ const cmdOrder = $('cmdOrder');
 // list on one line.
 const kBlockLines = 256;
 const kBlockUnits = 2048;
+// The text areas' line height and the width of a Chinese character, in
+// pixels, as page.css sets them: a block's height before it is first laid
+// out is estimated from them.
+const kLineHeight = 22;
+const kCharWidth = 16;
 const kByteOrderMark = Uint8Array.of(0xef, 0xbb, 0xbf);
 
 let engine = null;
@@ -52,17 +57,19 @@ function SetOutputText(text) {
   };
   if (wrapped) {
     const width = Math.max(1, Txt2.clientWidth - 12);
+    const separator = /[\t ，]/g;
     for (let start = 0; start < text.length;) {
-      let end = text.slice(start + kBlockUnits).search(/[\t ，]/);
-      end = end < 0 ? text.length : start + kBlockUnits + end + 1;
-      add(text.slice(start, end), Math.ceil(((end - start) * 16) / width) * 22);
+      separator.lastIndex = start + kBlockUnits;
+      const found = separator.exec(text);
+      const end = found ? found.index + 1 : text.length;
+      add(text.slice(start, end), Math.ceil(((end - start) * kCharWidth) / width) * kLineHeight);
       start = end;
     }
   } else {
     const lines = text.split('\r\n');
     for (let i = 0; i < lines.length; i += kBlockLines) {
       const count = Math.min(kBlockLines, lines.length - i);
-      add(lines.slice(i, i + count).join('\n'), count * 22);
+      add(lines.slice(i, i + count).join('\n'), count * kLineHeight);
     }
   }
   Txt2.classList.toggle('wrapped', wrapped);
