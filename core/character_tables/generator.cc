@@ -105,6 +105,7 @@ std::vector<CodeRange> RangesOf(bool (*test)(UChar32)) {
 void WriteRanges(std::ostream& out, const char* name,
                  const std::vector<CodeRange>& ranges) {
   std::vector<std::string> items;
+  items.reserve(ranges.size());
   for (const CodeRange& range : ranges) {
     items.push_back("{" + Hex(range.first, 4) + ", " + Hex(range.last, 4) +
                     "}");
@@ -117,6 +118,7 @@ void WriteRanges(std::ostream& out, const char* name,
 void WritePairs(std::ostream& out, const char* name,
                 const std::vector<CodePair>& pairs) {
   std::vector<std::string> items;
+  items.reserve(pairs.size());
   for (const CodePair& pair : pairs) {
     items.push_back("{" + Hex(pair.from, 4) + ", " + Hex(pair.to, 4) + "}");
   }
@@ -202,6 +204,7 @@ void WriteGb18030(std::ostream& out) {
     }
   }
   std::vector<std::string> items;
+  items.reserve(runs.size());
   for (const FourByteRun& run : runs) {
     items.push_back("{" + std::to_string(run.first_index) + ", " +
                     Hex(run.first, 4) + ", " + std::to_string(run.count) + "}");
