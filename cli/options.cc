@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <iterator>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "core/utf.h"
 

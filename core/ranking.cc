@@ -71,8 +71,10 @@ std::pair<uint32_t, int> RankCodes(std::vector<uint32_t>& codes) {
   used[kFillerCode / 64] |= uint64_t{1} << (kFillerCode % 64);
   for (uint32_t code : codes) used[code / 64] |= uint64_t{1} << (code % 64);
   // Only the entries of used codes are written and read, so the map is left
-  // uninitialised: most of its pages are never touched.
-  const auto rank = std::make_unique_for_overwrite<uint32_t[]>(kCodes);
+  // uninitialised: most of its pages are never touched. (A plain new[]
+  // rather than make_unique_for_overwrite, which the libc++ of Debian's
+  // emscripten lacks.)
+  const std::unique_ptr<uint32_t[]> rank(new uint32_t[kCodes]);
   uint32_t count = 0;
   for (size_t w = 0; w < used.size(); ++w) {
     for (uint64_t bits = used[w]; bits != 0; bits &= bits - 1) {
@@ -164,7 +166,7 @@ class KeySorter {
     }
     // Each pass moves the records from one buffer to the other.
     const size_t n = records.size();
-    const auto spare = std::make_unique_for_overwrite<RankRecord[]>(n);
+    const std::unique_ptr<RankRecord[]> spare(new RankRecord[n]);
     RankRecord* from = records.data();
     RankRecord* to = spare.get();
     for (size_t k = 0; k < varying.size(); ++k) {
