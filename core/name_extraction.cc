@@ -1,72 +1,188 @@
 #include "core/name_extraction.h"
 
 #include "core/name_characters.h"
+#include "core/utf16.h"
 
 namespace lorvane {
 namespace {
 
-bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
-bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
+// The class of the code point `c`; a lone surrogate separates.
+NameClass ClassOf(char32_t c) {
+  return c < 0x10000 ? ClassOfUnit(static_cast<char16_t>(c))
+                     : ClassOfSupplementary(c);
+}
+
+bool StartsHan(std::u16string_view text, size_t i) {
+  if (i >= text.size()) return false;
+  const NameClass name_class = ClassOf(NextCodePoint(text, i));
+  return name_class == NameClass::kHan || name_class == NameClass::kRadical;
+}
+
+// One name as its characters come: nothing is kept before the first Han
+// character, and the marks after the last Han character (or the last
+// bracket that closes a remark, or the last other kept character) are cut
+// off when the name ends.
+class NameBuilder {
+ public:
+  bool started() const { return started_; }
+  // Inside a remark bracket, opened after the name or before any.
+  bool in_remark() const { return depth_ > 0; }
+  bool after_han() const { return after_han_; }
+
+  void AddHan(char32_t c) {
+    // Ideographs in a bracket opened before any name are a remark with no
+    // name to belong to.
+    if (!started_ && depth_ > 0) return;
+    started_ = true;
+    AppendCodePoint(c, text_);
+    keep_end_ = text_.size();
+    after_han_ = true;
+  }
+  void AddVariationSelector(char32_t c) {
+    if (!after_han_) return;  // only a Han character's own selector stays
+    AppendCodePoint(c, text_);
+    keep_end_ = text_.size();
+  }
+  // A character of any other class a name keeps, written as `written`.
+  void Add(NameClass name_class, char32_t written) {
+    if (!started_) {
+      // Numbering and marks before the name are dropped; only the brackets
+      // count, to know a remark that has no name.
+      if (name_class == NameClass::kOpenBracket) ++depth_;
+      if (name_class == NameClass::kCloseBracket && depth_ > 0) --depth_;
+      return;
+    }
+    after_han_ = false;
+    AppendCodePoint(written, text_);
+    switch (name_class) {
+      case NameClass::kOpenBracket:
+        ++depth_;
+        break;
+      case NameClass::kCloseBracket:
+        if (depth_ > 0) {
+          --depth_;
+          keep_end_ = text_.size();
+        }
+        break;
+      case NameClass::kOther:
+        keep_end_ = text_.size();
+        break;
+      default:
+        break;
+    }
+  }
+  // The name without the marks after it, or empty when it had no Han
+  // character; the builder starts afresh.
+  std::u16string_view Finish() {
+    const std::u16string_view name =
+        std::u16string_view(text_).substr(0, keep_end_);
+    started_ = false;
+    after_han_ = false;
+    depth_ = 0;
+    keep_end_ = 0;
+    finished_.assign(name);
+    text_.clear();
+    return finished_;
+  }
+
+ private:
+  std::u16string text_;
+  std::u16string finished_;
+  size_t keep_end_ = 0;
+  int depth_ = 0;
+  bool started_ = false;
+  bool after_han_ = false;
+};
+
+// Feeds the character `c` of class `name_class` to `name`. A caller that
+// reaches here with a separator, an enumeration mark or a dash keeps it in
+// the name (a field is one name); a dash or point fed here is a name dot.
+void Feed(NameBuilder& name, NameClass name_class, char32_t c) {
+  switch (name_class) {
+    case NameClass::kRadical:
+      name.AddHan(RadicalIdeograph(c));
+      break;
+    case NameClass::kHan:
+      name.AddHan(c);
+      break;
+    case NameClass::kVariationSelector:
+      name.AddVariationSelector(c);
+      break;
+    case NameClass::kIgnorable:
+      break;
+    case NameClass::kSpace:
+      name.Add(name_class, u' ');
+      break;
+    case NameClass::kNameDot:
+    case NameClass::kDashOrPoint:
+      name.Add(NameClass::kNameDot, kNameDot);
+      break;
+    case NameClass::kSeparator:
+      name.Add(NameClass::kOther, c);
+      break;
+    case NameClass::kEnumeration:
+    case NameClass::kMark:
+    case NameClass::kOther:
+    case NameClass::kOpenBracket:
+    case NameClass::kCloseBracket:
+      name.Add(name_class, c);
+      break;
+  }
+}
+
+// A dash or point that stands between two Han characters.
+bool IsNameDotHere(const NameBuilder& name, std::u16string_view text,
+                   size_t next) {
+  return name.after_han() && StartsHan(text, next);
+}
 
 }  // namespace
 
 std::u16string ExtractNamesFrom(std::u16string_view text) {
-  // Every unit gives at most two (a separator after a name gives CR LF), so
-  // the result is written into room made once.
-  std::u16string result(2 * text.size(), u'\0');
-  char16_t* out = result.data();
-  bool in_name = false;  // the last character belonged to a name
-  const char16_t* const end = text.data() + text.size();
-  for (const char16_t* p = text.data(); p != end; ++p) {
-    const char16_t unit = *p;
-    // A lone surrogate is a separator in the unit classes, so the common
-    // case, a unit kept as it is, needs one look-up.
-    NameClass name_class = ClassOfUnit(unit);
-    if (name_class == NameClass::kKept) {
-      *out++ = unit;
-      in_name = true;
+  std::u16string result;
+  result.reserve(text.size() + text.size() / 2);
+  NameBuilder name;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = NextCodePoint(text, i);
+    const NameClass name_class = ClassOf(c);
+    const bool ends_name = name_class == NameClass::kSeparator ||
+                           ((name_class == NameClass::kEnumeration ||
+                             name_class == NameClass::kMark) &&
+                            !name.in_remark()) ||
+                           (name_class == NameClass::kDashOrPoint &&
+                            !IsNameDotHere(name, text, i));
+    if (!ends_name) {
+      Feed(name, name_class, c);
       continue;
     }
-    if (IsHighSurrogate(unit) && p + 1 != end && IsLowSurrogate(p[1])) {
-      // A character beyond the BMP is taken or dropped whole.
-      const char32_t c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) +
-                         (char32_t{p[1]} - 0xDC00);
-      name_class = ClassOfSupplementary(c);
-      if (name_class == NameClass::kKept) {
-        *out++ = p[0];
-        *out++ = p[1];
-      }
-      ++p;
-    }
-    switch (name_class) {
-      case NameClass::kKept:
-        in_name = true;
-        break;
-      case NameClass::kNameDot:
-        *out++ = kNameDot;
-        in_name = true;
-        break;
-      case NameClass::kSpace:
-        *out++ = u' ';
-        in_name = true;
-        break;
-      case NameClass::kSeparator:
-        if (in_name) {
-          *out++ = u'\r';
-          *out++ = u'\n';
-        }
-        in_name = false;
-        break;
+    const std::u16string_view finished = name.Finish();
+    if (!finished.empty()) {
+      result += finished;
+      result += u"\r\n";
     }
   }
-  result.resize(static_cast<size_t>(out - result.data()));
+  result += name.Finish();
   return result;
 }
 
 std::u16string NameTextOf(std::u16string_view field) {
-  std::u16string name(field);
-  for (char16_t& unit : name) {
-    // Spaces and name dots are all in the BMP, so a surrogate is never one.
+  NameBuilder name;
+  for (size_t i = 0; i < field.size();) {
+    const char32_t c = NextCodePoint(field, i);
+    NameClass name_class = ClassOf(c);
+    if (name_class == NameClass::kDashOrPoint &&
+        !IsNameDotHere(name, field, i)) {
+      name_class = NameClass::kSeparator;  // kept as it is
+    }
+    Feed(name, name_class, c);
+  }
+  const bool had_han = name.started();
+  std::u16string found(name.Finish());
+  if (had_han) return found;
+  // Without a Han character the field is no name, yet its row still needs a
+  // key: the field as it is, spaces and name dots written as in a name.
+  std::u16string whole(field);
+  for (char16_t& unit : whole) {
     switch (ClassOfUnit(unit)) {
       case NameClass::kSpace:
         unit = u' ';
@@ -74,12 +190,11 @@ std::u16string NameTextOf(std::u16string_view field) {
       case NameClass::kNameDot:
         unit = kNameDot;
         break;
-      case NameClass::kKept:
-      case NameClass::kSeparator:
+      default:
         break;
     }
   }
-  return name;
+  return whole;
 }
 
 std::vector<std::u16string_view> SplitAtLineBreaks(std::u16string_view text) {

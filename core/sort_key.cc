@@ -1,5 +1,6 @@
 #include "core/sort_key.h"
 
+#include "core/name_characters.h"
 #include "core/order_kind.h"
 
 namespace lorvane {
@@ -17,12 +18,14 @@ void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
   size_t length_code = 0;
   int16_t characters = 0;
   const char16_t* const end = clean_name.data() + clean_name.size();
-  for (const char16_t* p = clean_name.data(); p != end; ++characters) {
+  for (const char16_t* p = clean_name.data(); p != end;) {
     const char16_t unit = *p++;
     if (IsHighSurrogate(unit) && p != end && IsLowSurrogate(*p)) {
       const char16_t low = *p++;
       const char32_t c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) +
                          (char32_t{low} - 0xDC00);
+      // A variation selector picks a glyph, not a character: no position.
+      if (IsVariationSelector(c)) continue;
       if (std::optional<int16_t> value = index.FindOrderValue(c)) {
         codes.push_back(ValueCode(*value));
       } else {
@@ -30,10 +33,11 @@ void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
         codes.push_back(LowSurrogateCode(low));
       }
     } else {
+      if (IsVariationSelector(unit)) continue;
       std::optional<int16_t> value = index.FindUnitValue(unit);
       codes.push_back(value ? ValueCode(*value) : UnlistedCode(unit));
     }
-    if (characters == 0 && order_kind == OrderKind::kSurname) {
+    if (characters++ == 0 && order_kind == OrderKind::kSurname) {
       length_code = codes.size();
       codes.push_back(0);
     }

@@ -52,7 +52,8 @@ static_assert(LowSurrogateCode(0xDFFF) < (1u << kCodeBits));
 static_assert(LowSurrogateCode(0xDC00) > ValueCode(32767));
 
 // Appends the codes of `clean_name`'s key, without trailing "00000"s. A
-// surrogate pair is one character; a lone surrogate is one too.
+// surrogate pair is one character; a lone surrogate is one too; a variation
+// selector is passed over, taking no position.
 void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
                     OrderKind order_kind, std::vector<uint32_t>& codes);
 

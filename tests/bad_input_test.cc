@@ -121,7 +121,7 @@ TEST_F(BadInputTest, BadInputText) {
       {"a 40,000-unit name", Repeat("王", 40000), 2, "",
        "overflow failure: a name is 40000 characters long, at most 32767"},
       {"（ at position 40,000 after ( at 3",
-       "王丁(" + Repeat("李", 39996) + "（", 2, "",
+       "王丁(" + Repeat("李", 39996) + "（丁", 2, "",
        "overflow failure: a name has its first \"（\" at position 40000"},
       {"invalid UTF-8: a cut sequence", "王\xE4\xB8", 2, "", NotUtf8At(3),
        "--encoding utf-8"},

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -161,32 +162,85 @@ TEST(CharacterTablesTest, PrintableOverEveryCodePoint) {
   }
 }
 
-// Every unit but the spaces, dots and parentheses that extraction names
-// itself belongs to a name exactly when code page 936 writes it in two
-// bytes or it is a Han ideograph, by ICU's answers.
+// Every unit but the characters that extraction names itself (spaces, dots,
+// brackets, enumeration marks, "-" and ".") takes its class from ICU's
+// answers: a variation selector, else a default-ignorable code point, else a
+// radical standing for an ideograph, else a Han ideograph, else what code
+// page 936 writes in two bytes, a mark by its general category; the rest
+// separates.
 TEST(CharacterTablesTest, UnitClassesFollowIcu) {
   const std::u16string named =
-      u" ()\u3000\u00A0\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
-      u"\u200A\u202F\u205F\u2022\u30FB\u2027\uFF65\u2219\u22C5\u2E31";
+      u" ()（）、，；-.\u3000\u00A0\u2002\u2003\u2004\u2005\u2006\u2007"
+      u"\u2008\u2009\u200A\u202F\u205F\u00B7\u2022\u30FB\u2027\uFF65\u2219"
+      u"\u22C5\u2E31";
   ConverterPtr gbk = OpenStopping("GBK");
   for (uint32_t unit = 0; unit <= 0xFFFF; ++unit) {
     const auto u = static_cast<char16_t>(unit);
     if (named.find(u) != std::u16string::npos) continue;
+    const auto c = static_cast<UChar32>(unit);
     ucnv_resetFromUnicode(gbk.get());
     UErrorCode status = U_ZERO_ERROR;
     char bytes[8];
     const int32_t length =
         ucnv_fromUChars(gbk.get(), bytes, sizeof bytes, &u, 1, &status);
-    const bool han =
-        !(unit >= 0xD800 && unit <= 0xDFFF) &&
-        (u_hasBinaryProperty(static_cast<UChar32>(unit),
-                             UCHAR_UNIFIED_IDEOGRAPH) ||
-         (unit >= 0xF900 && unit <= 0xFAFF &&
-          u_hasBinaryProperty(static_cast<UChar32>(unit), UCHAR_IDEOGRAPHIC)));
-    const bool kept = (U_SUCCESS(status) && length == 2) || han;
-    ASSERT_EQ(ClassOfUnit(u), kept ? NameClass::kKept : NameClass::kSeparator)
-        << std::hex << unit;
+    const bool han = !(unit >= 0xD800 && unit <= 0xDFFF) &&
+                     (u_hasBinaryProperty(c, UCHAR_UNIFIED_IDEOGRAPH) ||
+                      (unit >= 0xF900 && unit <= 0xFAFF &&
+                       u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC)));
+    const bool mark = (U_GET_GC_MASK(c) & (U_GC_P_MASK | U_GC_S_MASK |
+                                           U_GC_N_MASK | U_GC_ZS_MASK)) != 0;
+    NameClass expected = NameClass::kSeparator;
+    if (u_hasBinaryProperty(c, UCHAR_VARIATION_SELECTOR)) {
+      expected = NameClass::kVariationSelector;
+    } else if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+      expected = NameClass::kIgnorable;
+    } else if (RadicalIdeograph(unit) != 0) {
+      expected = NameClass::kRadical;
+    } else if (han || IsHanIdeograph(TwinForm(unit))) {
+      expected = NameClass::kHan;
+    } else if (U_SUCCESS(status) && length == 2) {
+      expected = mark ? NameClass::kMark : NameClass::kOther;
+    }
+    ASSERT_EQ(ClassOfUnit(u), expected) << std::hex << unit;
   }
+}
+
+// The radicals are those that EquivalentUnifiedIdeograph.txt pairs with an
+// ideograph, each with that ideograph; a Kangxi radical's ideograph is also
+// its NFKC form by ICU.
+TEST(CharacterTablesTest, RadicalsFollowTheUnicodeData) {
+  std::ifstream in(LORVANE_EQUIVALENT_IDEOGRAPHS);
+  ASSERT_TRUE(in);
+  std::vector<char32_t> expected(0x2FE0 - 0x2E80, 0);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    const size_t semicolon = line.find(';');
+    if (semicolon == std::string::npos ||
+        line.substr(0, semicolon).find("..") != std::string::npos) {
+      continue;
+    }
+    const auto radical = static_cast<char32_t>(
+        std::stoul(line.substr(0, semicolon), nullptr, 16));
+    if (radical < 0x2E80 || radical >= 0x2FE0) continue;
+    expected[radical - 0x2E80] = static_cast<char32_t>(
+        std::stoul(line.substr(semicolon + 1), nullptr, 16));
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (char32_t c = 0x2E80; c < 0x2FE0; ++c) {
+    ASSERT_EQ(RadicalIdeograph(c), expected[c - 0x2E80])
+        << std::hex << static_cast<uint32_t>(c);
+    icu::UnicodeString form;
+    if (c >= 0x2F00 && nfkc->getDecomposition(static_cast<UChar32>(c), form)) {
+      EXPECT_EQ(RadicalIdeograph(c), static_cast<char32_t>(form.char32At(0)))
+          << std::hex << static_cast<uint32_t>(c);
+    }
+  }
+  EXPECT_EQ(RadicalIdeograph(U'\u2EE9'), U'黄');
+  EXPECT_EQ(RadicalIdeograph(U'\u2FBC'), U'高');
+  EXPECT_EQ(RadicalIdeograph(U'\u2F45'), U'方');
 }
 
 // The pairs are every two-byte code that "GBK" decodes to a private-use

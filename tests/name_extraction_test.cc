@@ -16,27 +16,32 @@ TEST(ExtractNamesTest, FindsNamesInFreeText) {
   } cases[] = {
       {"ASCII remark", u"张三 (主任)", u"张三 (主任)"},
       {"full-width remark", u"张三（主任）", u"张三（主任）"},
-      {"full-width comma joins", u"张三，李四", u"张三，李四"},
-      {"enumeration comma joins", u"张三、李四", u"张三、李四"},
+      {"full-width comma separates", u"张三，李四", u"张三\r\n李四"},
+      {"enumeration comma separates", u"张三、李四", u"张三\r\n李四"},
+      {"full-width semicolon separates", u"张三；李四", u"张三\r\n李四"},
+      {"enumeration comma inside a remark stays", u"张三（办公室、人事处）",
+       u"张三（办公室、人事处）"},
       {"ASCII comma separates", u"张三,李四", u"张三\r\n李四"},
       {"ASCII semicolon separates", u"张三;李四", u"张三\r\n李四"},
       {"digit separates", u"张三1李四", u"张三\r\n李四"},
       {"TAB separates", u"张三\t李四", u"张三\r\n李四"},
       {"space joins", u"张三 李四", u"张三 李四"},
       {"ideographic space becomes a space", u"张三\u3000李四", u"张三 李四"},
-      {"letters before a name", u"Tom, 李四", u" 李四"},
-      {"ASCII remark in letters splits", u"张三(boss)", u"张三(\r\n)"},
+      {"letters before a name", u"Tom, 李四", u"李四"},
+      {"ASCII remark in letters splits", u"张三(boss)", u"张三\r\n"},
       {"line breaks", u"张三\r\n李四", u"张三\r\n李四"},
       {"final line break kept", u"张三\r\n李四\r\n", u"张三\r\n李四\r\n"},
       {"blank lines vanish", u"\r\n\r\n张三\r\n\r\n", u"张三\r\n"},
-      {"line of spaces is a name", u"张三\r\n   \r\n李四",
-       u"张三\r\n   \r\n李四"},
-      {"two words give a single space", u"Tom Lee", u" \r\n"},
+      {"line of spaces is no name", u"张三\r\n   \r\n李四", u"张三\r\n李四"},
+      {"two words are no name", u"Tom Lee", u""},
+      {"spaces around a name fall away", u"  张三  \r\n李四", u"张三\r\n李四"},
       {"letters only", u"Tom", u""},
       {"no-break space becomes a space", u"王\u00A0伟", u"王 伟"},
       {"emoji separates", u"张三\U0001F600李四", u"张三\r\n李四"},
       {"character beyond the BMP joins", u"李\U00020000明", u"李\U00020000明"},
-      {"user-defined area is a name", u"\uE000", u"\uE000"},
+      {"user-defined area alone is no name", u"\uE000", u""},
+      {"user-defined area after a Han character stays", u"王\uE000",
+       u"王\uE000"},
       {"empty", u"", u""},
   };
   for (const Case& c : cases) {
@@ -69,7 +74,7 @@ TEST(ExtractNamesTest, KeepsEveryHanCharacterAndNameDotWhole) {
       {"dot operator", u"甲\u22C5乙", u"甲·乙"},
       {"word separator middle dot", u"甲\u2E31乙", u"甲·乙"},
       {"the name dot itself stays", u"甲\u00B7乙", u"甲·乙"},
-      {"a dot alone is a name", u"\u2022", u"·"},
+      {"a dot alone is no name", u"\u2022", u""},
       {"en space", u"王\u2002伟", u"王 伟"},
       {"em space", u"王\u2003伟", u"王 伟"},
       {"three-per-em space", u"王\u2004伟", u"王 伟"},
@@ -81,8 +86,10 @@ TEST(ExtractNamesTest, KeepsEveryHanCharacterAndNameDotWhole) {
       {"hair space", u"王\u200A伟", u"王 伟"},
       {"narrow no-break space", u"王\u202F伟", u"王 伟"},
       {"medium mathematical space", u"王\u205F伟", u"王 伟"},
-      {"zero-width space still separates", u"王\u200B伟", u"王\r\n伟"},
-      {"ASCII hyphen still separates", u"王-伟", u"王\r\n伟"},
+      {"zero-width space is dropped", u"王\u200B伟", u"王伟"},
+      {"ASCII hyphen between Han characters is a name dot", u"王-伟", u"王·伟"},
+      {"ASCII point between Han characters is a name dot", u"王.伟", u"王·伟"},
+      {"a hyphen before a space separates", u"王- 伟", u"王\r\n伟"},
       {"emoji beyond the BMP separates", u"王\U0001F600𫖯", u"王\r\n𫖯"},
       {"lone high surrogate separates",
        std::u16string(u"王") + char16_t{0xD86D} + u"伟", u"王\r\n伟"},
@@ -94,11 +101,77 @@ TEST(ExtractNamesTest, KeepsEveryHanCharacterAndNameDotWhole) {
       {"high surrogate at the end", std::u16string(u"王") + char16_t{0xD86D},
        u"王\r\n"},
       {"Tangut is no Han character", u"王\U00017000伟", u"王\r\n伟"},
-      {"Kangxi radical is no ideograph", u"王\u2F00伟", u"王\r\n伟"},
+      {"Kangxi radical is its ideograph", u"王\u2F00伟", u"王一伟"},
+      {"radical supplement is its ideograph", u"\u2EE9渤", u"黄渤"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(ExtractNamesFrom(c.text), c.names);
+  }
+}
+
+// The lists people copy from documents, chats and web pages: numbering,
+// bullets, enumeration marks and invisible characters around the names.
+TEST(ExtractNamesTest, ReadsTheListsPeopleBring) {
+  struct Case {
+    const char* label;
+    std::u16string text;
+    std::u16string names;
+  } cases[] = {
+      {"numbered with an enumeration comma", u"1、王小明\r\n2、李四",
+       u"王小明\r\n李四"},
+      {"numbered with a point", u"1.张三\r\n2.李四", u"张三\r\n李四"},
+      {"circled numbers on one line", u"①王五 ②李四 ③丁一",
+       u"王五\r\n李四\r\n丁一"},
+      {"parenthesised numbers", u"⑴王五⑵李四", u"王五\r\n李四"},
+      {"numbers with a full stop", u"⒈王五 ⒉李四", u"王五\r\n李四"},
+      {"numbered in full-width brackets", u"（1）王五\r\n（2）李四",
+       u"王五\r\n李四"},
+      {"bullets", u"★丁一\r\n●李四", u"丁一\r\n李四"},
+      {"an enumeration", u"张三、李四、王五", u"张三\r\n李四\r\n王五"},
+      {"the command's comma output", u"张三，李四，", u"张三\r\n李四\r\n"},
+      {"a remark with marks inside stays whole",
+       u"张三（办公室，人事处）、李四", u"张三（办公室，人事处）\r\n李四"},
+      {"a remark left open keeps its text", u"张三（办公室", u"张三（办公室"},
+      {"a mark after the name separates", u"张三。", u"张三\r\n"},
+      {"a remark with no name", u"John Smith（美国）", u""},
+      {"a name in brackets with no name before it", u"（美国）张三", u"张三"},
+      {"kana after a Han character stay", u"田中さくら", u"田中さくら"},
+      {"name dot typed as a hyphen", u"买买提-艾力", u"买买提·艾力"},
+      {"byte-order mark, soft hyphen and direction marks vanish",
+       u"\uFEFF王\u00AD小\u200E明\u2060", u"王小明"},
+      {"a variation selector stays after a Han character", u"葛\U000E0100亮",
+       u"葛\U000E0100亮"},
+      {"a variation selector before any name vanishes", u"\uFE00王", u"王"},
+      {"radicals from a PDF copy", u"⻩渤\r\n⾼圆圆\r\n⽅芳",
+       u"黄渤\r\n高圆圆\r\n方芳"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ExtractNamesFrom(c.text), c.names);
+  }
+}
+
+// A field is one name: the marks around it fall away as on a line, and
+// what would separate names stays.
+TEST(NameTextOfTest, ReadsAFieldAsOneName) {
+  struct Case {
+    const char* label;
+    std::u16string field;
+    std::u16string name;
+  } cases[] = {
+      {"plain", u"张三", u"张三"},
+      {"numbering before it", u"1、张三", u"张三"},
+      {"remark", u"张三（主任）", u"张三（主任）"},
+      {"enumeration stays", u"张三、李四", u"张三、李四"},
+      {"letters stay", u"张三 Tom", u"张三 Tom"},
+      {"hyphen between Han characters", u"努尔-白克力", u"努尔·白克力"},
+      {"radical and invisible space", u"⻩\u200B渤", u"黄渤"},
+      {"no Han character: kept whole", u"Tom\u3000Lee", u"Tom Lee"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(NameTextOf(c.field), c.name);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/sort_request.h"
 #include "tests/recording_window.h"
 #include "tests/support/expect_failure.h"
 
@@ -96,15 +97,19 @@ TEST_F(NameSorterTest, TrimsOnlyOuterSpaces) {
   window_.input = u"  王 丁\r\n  李  \r\n ";
   sorter_.cmdOrder_Click();
   EXPECT_EQ(window_.input, u"王 丁\r\n  李  \r\n");
-  EXPECT_EQ(window_.output, u"王 丁\r\n  李  \r\n");
+  // The spaces around each name are not part of it.
+  EXPECT_EQ(window_.output, u"王 丁\r\n李\r\n");
 }
 
-TEST_F(NameSorterTest, NamesWithoutCharactersStillRender) {
-  EXPECT_EQ(Sort(u"Tom Lee"), u" \r\n");
-  window_.separator = u"，";
-  sorter_.ComSepChar_Click();
-  EXPECT_EQ(window_.output, u"，");
-  EXPECT_EQ(sorter_.People()->at(0).CleanName, u"");
+// Words without a Han character hold no name: the prompt, and the last
+// result stays.
+TEST_F(NameSorterTest, WordsWithoutHanAreNoNames) {
+  EXPECT_EQ(Sort(u"李\r\n王"), u"王\r\n李\r\n");
+  window_.messages.clear();
+  EXPECT_EQ(Sort(u"Tom Lee"), u"王\r\n李\r\n");
+  ASSERT_EQ(window_.messages.size(), 1u);
+  EXPECT_EQ(window_.messages[0].prompt, kPromptNoNames);
+  EXPECT_EQ(sorter_.People()->size(), 2u);
 }
 
 TEST_F(NameSorterTest, SeparatorChangeBeforeAnySortChangesNothing) {
@@ -162,7 +167,7 @@ TEST_F(NameSorterTest, LimitsFailWholeAndKeepTheLastResult) {
       {"a 40,000-unit name", std::u16string(40000, u'王'),
        "a name is 40000 characters long"},
       {"（ at 40,000 after ( at 3",
-       u"王丁(" + std::u16string(39996, u'李') + u"（",
+       u"王丁(" + std::u16string(39996, u'李') + u"（丁",
        "first \"（\" at position 40000"},
   };
   for (const Case& c : cases) {

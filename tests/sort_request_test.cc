@@ -27,8 +27,8 @@ TEST(SortRequestTest, TrimsOnlyPlainSpacesAtTheEnds) {
   } cases[] = {
       {"spaces around", u"  王丁  ", u"王丁", u"王丁"},
       {"spaces inside stay", u" 王 丁 ", u"王 丁", u"王 丁"},
-      {"ideographic spaces at the ends stay, read as spaces", u"\u3000王\u3000",
-       u"\u3000王\u3000", u" 王 "},
+      {"ideographic spaces at the ends stay in the input, not in the name",
+       u"\u3000王\u3000", u"\u3000王\u3000", u"王"},
       {"a tab and a line break at the ends stay", u"\t王\r\n", u"\t王\r\n",
        u"王"},
   };
@@ -94,7 +94,8 @@ TEST(SortRequestTest, OneListTakesAtMost32767Lines) {
 TEST(SortRequestTest, AFieldSortsAsTheSameNameOnALineOfItsOwn) {
   const std::vector<std::u16string> fields = {
       u"王\u00A0丁", u"王丁",       u"王\u3000丁（主任）",
-      u"李",         u"买买提・丁", u"买买提·丁"};
+      u"李",         u"买买提・丁", u"买买提·丁",
+      u"1、王丁",    u"王-丁",      u"⻩\u200B丁"};
   std::u16string lines;
   for (const std::u16string& field : fields) lines += field + u"\r\n";
   for (OrderKind kind : {OrderKind::kSurname, OrderKind::kWholeName}) {
@@ -109,8 +110,8 @@ TEST(SortRequestTest, AFieldSortsAsTheSameNameOnALineOfItsOwn) {
     }
   }
   // A field is one name even where a line would part two.
-  EXPECT_EQ(SortFields(Table(), {u"王-丁"}, OrderKind::kSurname)[0].RawText,
-            u"王-丁");
+  EXPECT_EQ(SortFields(Table(), {u"王、丁"}, OrderKind::kSurname)[0].RawText,
+            u"王、丁");
 }
 
 }  // namespace

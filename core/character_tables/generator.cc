@@ -1,9 +1,12 @@
-// Asks ICU for the character facts that the ordering needs and writes them
-// as the C++ tables of tables.inc (described in tables.h), so that the core
-// itself runs without ICU.
+// Asks ICU (and Unicode's EquivalentUnifiedIdeograph.txt) for the character
+// facts that the ordering needs and writes them as the C++ tables of
+// tables.inc (described in tables.h), so that the core itself runs without
+// ICU.
 //
-//   generator FILE          writes the tables to FILE
-//   generator --check FILE  exits 1 when FILE is not what it would write
+//   generator DATA FILE          writes the tables to FILE
+//   generator DATA --check FILE  exits 1 when FILE is not what it would write
+//
+// DATA is the file EquivalentUnifiedIdeograph.txt of the Unicode data.
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -224,6 +227,69 @@ bool IsHan(UChar32 c) {
 
 bool IsPrintable(UChar32 c) { return u_isprint(c); }
 
+bool IsDefaultIgnorable(UChar32 c) {
+  return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsVariationSelector(UChar32 c) {
+  return u_hasBinaryProperty(c, UCHAR_VARIATION_SELECTOR);
+}
+
+// Punctuation, symbols, numbers and spaces: what may stand around a name
+// (numbering, bullets, brackets) without being part of it.
+bool IsNameMark(UChar32 c) {
+  return (U_GET_GC_MASK(c) &
+          (U_GC_P_MASK | U_GC_S_MASK | U_GC_N_MASK | U_GC_ZS_MASK)) != 0;
+}
+
+// The radicals (CJK Radicals Supplement and Kangxi Radicals) that stand for
+// a unified ideograph: those EquivalentUnifiedIdeograph.txt lists, and the
+// Kangxi radicals by their NFKC form besides.
+std::vector<CodePair> RadicalIdeographs(const std::string& equivalents_path) {
+  std::ifstream in(equivalents_path);
+  if (!in) throw std::runtime_error("cannot read " + equivalents_path);
+  std::vector<CodePair> pairs;
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    const size_t semicolon = line.find(';');
+    if (semicolon == std::string::npos) continue;
+    const std::string from = line.substr(0, semicolon);
+    if (from.find("..") != std::string::npos)
+      continue;  // strokes, not radicals
+    const char32_t radical =
+        static_cast<char32_t>(std::stoul(from, nullptr, 16));
+    const char32_t ideograph = static_cast<char32_t>(
+        std::stoul(line.substr(semicolon + 1), nullptr, 16));
+    if (radical >= 0x2E80 && radical <= 0x2FDF) {
+      pairs.push_back({radical, ideograph});
+    }
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+  if (U_FAILURE(status)) {
+    throw std::runtime_error(std::string("cannot open ICU's NFKC: ") +
+                             u_errorName(status));
+  }
+  for (UChar32 c = 0x2F00; c <= 0x2FDF; ++c) {
+    const bool listed =
+        std::any_of(pairs.begin(), pairs.end(), [c](const CodePair& pair) {
+          return pair.from == static_cast<char32_t>(c);
+        });
+    icu::UnicodeString form;
+    if (listed || !nfkc->getDecomposition(c, form) || form.countChar32() != 1 ||
+        !u_hasBinaryProperty(form.char32At(0), UCHAR_UNIFIED_IDEOGRAPH)) {
+      continue;
+    }
+    pairs.push_back(
+        {static_cast<char32_t>(c), static_cast<char32_t>(form.char32At(0))});
+  }
+  std::sort(
+      pairs.begin(), pairs.end(),
+      [](const CodePair& a, const CodePair& b) { return a.from < b.from; });
+  return pairs;
+}
+
 std::vector<CodePair> PrivateUseTwins() {
   ConverterPtr gbk = OpenStopping("GBK");
   ConverterPtr gb18030 = OpenStopping("gb18030");
@@ -277,12 +343,12 @@ std::vector<CodePair> CompatibilityIdeographs() {
   return pairs;
 }
 
-std::string Tables() {
+std::string Tables(const std::string& equivalents_path) {
   std::ostringstream out;
-  out << "// Made by core/character_tables/generator.cc from ICU's answers; do "
-         "not\n"
-         "// edit. The regenerate-unicode-tables build target rewrites it; "
-         "tables.h\n"
+  out << "// Made by core/character_tables/generator.cc from ICU's answers "
+         "and\n"
+         "// EquivalentUnifiedIdeograph.txt; do not edit. The\n"
+         "// regenerate-unicode-tables build target rewrites it; tables.h\n"
          "// says what each table holds.\n\n"
          "namespace lorvane::character_tables {\n";
   WriteCp936(out);
@@ -291,18 +357,22 @@ std::string Tables() {
   WriteRanges(out, "kPrintable", RangesOf(IsPrintable));
   WritePairs(out, "kPrivateUseTwins", PrivateUseTwins());
   WritePairs(out, "kCompatibilityIdeographs", CompatibilityIdeographs());
+  WriteRanges(out, "kDefaultIgnorable", RangesOf(IsDefaultIgnorable));
+  WriteRanges(out, "kVariationSelectors", RangesOf(IsVariationSelector));
+  WriteRanges(out, "kNameMarks", RangesOf(IsNameMark));
+  WritePairs(out, "kRadicalIdeographs", RadicalIdeographs(equivalents_path));
   out << "\n}  // namespace lorvane::character_tables\n";
   return out.str();
 }
 
 int Run(const std::vector<std::string_view>& args) {
-  const bool check = args.size() == 2 && args[0] == "--check";
-  if (args.size() != 1 && !check) {
-    std::cerr << "usage: generator FILE | generator --check FILE\n";
+  const bool check = args.size() == 3 && args[1] == "--check";
+  if (args.size() != 2 && !check) {
+    std::cerr << "usage: generator DATA FILE | generator DATA --check FILE\n";
     return 2;
   }
   const std::string path(args.back());
-  const std::string tables = Tables();
+  const std::string tables = Tables(std::string(args[0]));
   if (check) {
     std::ifstream in(path, std::ios::binary);
     const std::string file((std::istreambuf_iterator<char>(in)),

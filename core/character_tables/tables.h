@@ -37,6 +37,14 @@
 // - kCompatibilityIdeographs[], CodePair: every ideograph of the two
 //   compatibility blocks whose canonical decomposition is one other
 //   character, and that character, by compatibility ideograph.
+// - kDefaultIgnorable[], CodeRange: ICU's Default_Ignorable_Code_Point.
+// - kVariationSelectors[], CodeRange: ICU's Variation_Selector.
+// - kNameMarks[], CodeRange: the punctuation, symbols, numbers and spaces
+//   (general categories P, S, N and Zs).
+// - kRadicalIdeographs[], CodePair: every CJK radical (supplement or Kangxi)
+//   that EquivalentUnifiedIdeograph.txt pairs with a unified ideograph, and
+//   every other Kangxi radical whose NFKC form is one, with that ideograph,
+//   by radical.
 #include "core/character_tables/tables.inc"
 
 namespace lorvane::character_tables {

@@ -38,7 +38,12 @@ ODD = ["\u3000", " ", " ", "(", ")", "（", "）", "，", "、", "\t", "\r", "\n
        "\u2022", "\u30fb", "\u2027", "\uff65", "\u2219", "\u22c5",
        "\u2e31", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
        "\u2007", "\u2008", "\u2009", "\u200a", "\u202f", "\u205f",
-       "\u200b", "\U00017000", "\u2f00"]
+       "\u200b", "\U00017000", "\u2f00",
+       # numbering, bullets, enumeration and invisible marks around names,
+       # radicals and variation selectors
+       "；", "①", "⑴", "⒈", "★", "●", "。", "\u00ad", "\u200e", "\u2060",
+       "\ufe00", "\U000e0100", "\u2ee9", "\u2fbc", "\u2e80", "\u3105",
+       "さ"]
 
 
 def table_bytes(text):

@@ -5,9 +5,10 @@ ranks as 1 + the number of smaller keys, rendering by n + 1 passes — and
 shares no code with the C++ core, so the two can be compared on random input.
 Text is held as Python strings of UTF-16 code units (lone surrogates allowed).
 
-Which characters are Han ideographs and what a compatibility ideograph stands
-for come from the Unicode Character Database files (PropList.txt,
-UnicodeData.txt); which private-use forms code page 936 gives characters that
+Which characters are Han ideographs, what a compatibility ideograph or a
+radical stands for, which are marks, default-ignorable or variation selectors
+come from the Unicode Character Database files (PropList.txt,
+UnicodeData.txt, DerivedCoreProperties.txt, EquivalentUnifiedIdeograph.txt); which private-use forms code page 936 gives characters that
 GB18030 decodes otherwise comes from ICU's uconv. Call setup() first.
 """
 
@@ -40,21 +41,50 @@ COMPATIBILITY = {}  # compatibility ideograph -> its canonical singleton, or Non
 GBK_CODES = {}      # bytes of a code page 936 code -> its character (ICU)
 OTHER_FORM = {}     # private-use form <-> standard character
 
-SPACES = "\u3000\u00a0\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009" \
+MARKS = set()       # code points of general category P*, S*, N* or Zs
+IGNORABLE = []      # (first, last) ranges of Default_Ignorable_Code_Point
+SELECTORS = []      # (first, last) ranges of Variation_Selector
+RADICALS = {}       # radical -> the unified ideograph it stands for
+
+SPACES = " \u3000\u00a0\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009" \
          "\u200a\u202f\u205f"
-DOTS = "\u2022\u30fb\u2027\uff65\u2219\u22c5\u2e31"
+DOTS = "\u00b7\u2022\u30fb\u2027\uff65\u2219\u22c5\u2e31"
+
+
+def read_ranges(path, prop, into):
+    with open(path) as f:
+        for line in f:
+            fields = line.split("#")[0].split(";")
+            if len(fields) == 2 and fields[1].strip() == prop:
+                first, _, last = fields[0].strip().partition("..")
+                into.append((int(first, 16), int(last or first, 16)))
 
 
 def setup(unicode_data_dir, uconv="uconv"):
-    with open(os.path.join(unicode_data_dir, "PropList.txt")) as f:
+    props = os.path.join(unicode_data_dir, "PropList.txt")
+    read_ranges(props, "Unified_Ideograph", UNIFIED)
+    read_ranges(props, "Variation_Selector", SELECTORS)
+    read_ranges(os.path.join(unicode_data_dir, "DerivedCoreProperties.txt"),
+                "Default_Ignorable_Code_Point", IGNORABLE)
+    with open(os.path.join(unicode_data_dir,
+                           "EquivalentUnifiedIdeograph.txt")) as f:
         for line in f:
             fields = line.split("#")[0].split(";")
-            if len(fields) == 2 and fields[1].strip() == "Unified_Ideograph":
-                first, _, last = fields[0].strip().partition("..")
-                UNIFIED.append((int(first, 16), int(last or first, 16)))
+            if len(fields) == 2 and ".." not in fields[0]:
+                radical = int(fields[0], 16)
+                if 0x2E80 <= radical <= 0x2FDF:
+                    RADICALS[radical] = int(fields[1], 16)
     with open(os.path.join(unicode_data_dir, "UnicodeData.txt")) as f:
         for line in f:
             fields = line.split(";")
+            code = int(fields[0], 16)
+            if fields[2][0] in "PSN" or fields[2] == "Zs":
+                MARKS.add(code)
+            # A Kangxi radical that the equivalents leave out: its NFKC form.
+            if (0x2F00 <= code <= 0x2FDF and code not in RADICALS
+                    and fields[5].startswith("<compat> ")
+                    and len(fields[5].split()) == 2):
+                RADICALS[code] = int(fields[5].split()[1], 16)
             if fields[1].startswith("CJK COMPATIBILITY IDEOGRAPH-"):
                 decomposition = fields[5].split()
                 COMPATIBILITY[int(fields[0], 16)] = (
@@ -245,20 +275,111 @@ def number_form(value):
     return ("-" if value < 0 else "") + "%05d" % abs(value)
 
 
+def in_ranges(ranges, code):
+    return any(a <= code <= b for a, b in ranges)
+
+
+def kind_of(c):
+    """What extraction does with the character c (one or two units)."""
+    code = code_point(c)
+    if in_ranges(SELECTORS, code):
+        return "selector"
+    if in_ranges(IGNORABLE, code):
+        return "ignored"
+    if c in "-.":
+        return "dash"
+    if c in "、，；":
+        return "enumeration"
+    if c in "(（":
+        return "open"
+    if c in ")）":
+        return "close"
+    if c in SPACES:
+        return "space"
+    if c in DOTS:
+        return "dot"
+    if code in RADICALS or is_han(c):
+        return "han"
+    # The private-use form code page 936 gives an ideograph is that ideograph.
+    if c in OTHER_FORM and 0xE000 <= code <= 0xF8FF and is_han(OTHER_FORM[c]):
+        return "han"
+    if len(c) == 1 and is_double_byte(c):
+        return "mark" if code in MARKS else "other"
+    return "separator"
+
+
+def written(c, kind):
+    if kind == "space":
+        return " "
+    if kind in ("dot", "dash"):
+        return "\u00b7"
+    if code_point(c) in RADICALS:
+        return units_of(RADICALS[code_point(c)])
+    return c
+
+
+class Piece:
+    """The characters between two separating ones, read into a name: from
+    the first Han character outside a bracket opened before it, to its last
+    Han character (and its variation selectors), its last other kept
+    character or the bracket that closes its remark."""
+
+    def __init__(self):
+        self.text, self.keep, self.depth = "", 0, 0
+        self.started = self.after_han = False
+
+    def add(self, c, kind):
+        if kind == "han" and (self.started or self.depth == 0):
+            self.started = self.after_han = True
+            self.text += written(c, kind)
+            self.keep = len(self.text)
+            return
+        if kind == "ignored":
+            return
+        if kind == "selector":
+            if self.after_han:
+                self.text += c
+                self.keep = len(self.text)
+            return
+        closes = False
+        if kind == "open":
+            self.depth += 1
+        elif kind == "close" and self.depth > 0:
+            self.depth -= 1
+            closes = True
+        if not self.started:
+            return
+        self.after_han = False
+        self.text += written(c, kind)
+        if kind == "other" or closes:
+            self.keep = len(self.text)
+
+    def name(self):
+        return self.text[:self.keep]
+
+
 def extract_names(text):
-    result, name = "", ""
-    for c in characters(text):
-        if c in SPACES:
-            name += " "
-        elif c in DOTS:
-            name += "\u00b7"
-        elif (len(c) == 1 and is_double_byte(c)) or is_han(c) or c in " ()":
-            name += c
+    chars = characters(text)
+    names = []
+    piece = Piece()
+    for i, c in enumerate(chars):
+        kind = kind_of(c)
+        next_han = i + 1 < len(chars) and kind_of(chars[i + 1]) == "han"
+        separates = (kind == "separator"
+                     or (kind in ("enumeration", "mark") and piece.depth == 0)
+                     or (kind == "dash" and not (piece.after_han
+                                                 and next_han)))
+        if separates:
+            if piece.name():
+                names.append(piece.name())
+            piece = Piece()
         else:
-            if name:
-                result += name + "\r\n"
-            name = ""
-    return result + name
+            piece.add(c, kind)
+    # The result ends with a line break when the last name was followed by
+    # a separating character.
+    if piece.name():
+        return "\r\n".join(names + [piece.name()])
+    return "".join(name + "\r\n" for name in names)
 
 
 def rank_people(raw_texts, slots, kind):
@@ -278,12 +399,15 @@ def rank_people(raw_texts, slots, kind):
         # The limit counts units, the key positions characters.
         if len(clean) > 32767:
             raise LimitError("overflow: name of %d" % len(clean))
-        batch = max(batch, len(characters(clean)))
+        batch = max(batch, len([c for c in characters(clean)
+                                if not in_ranges(SELECTORS, code_point(c))]))
         cleans.append(clean)
     values = {}
     keys = []
     for clean in cleans:
-        chars = characters(clean)
+        # A variation selector takes no place in the key.
+        chars = [c for c in characters(clean)
+                 if not in_ranges(SELECTORS, code_point(c))]
         key = ""
         for k in range(batch):
             if k < len(chars):

@@ -5,6 +5,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -197,7 +198,14 @@ std::u16string CleanNameOf(std::u16string_view raw) {
 std::u16string SortKey(std::u16string_view clean_name, int16_t batch_length,
                        const std::vector<NameIndexEntry>& slots,
                        OrderKind order_kind) {
-  const std::vector<std::u16string> characters = Characters(clean_name);
+  // A variation selector takes no place in the key.
+  std::vector<std::u16string> characters;
+  for (std::u16string& character : Characters(clean_name)) {
+    if (!u_hasBinaryProperty(static_cast<UChar32>(CodePoint(character)),
+                             UCHAR_VARIATION_SELECTOR)) {
+      characters.push_back(std::move(character));
+    }
+  }
   std::u16string key;
   for (int k = 1; k <= batch_length; ++k) {
     if (static_cast<size_t>(k) <= characters.size()) {
@@ -230,7 +238,11 @@ void RankPeople(std::vector<Entry>& people,
     if (entry.CleanName.size() > static_cast<size_t>(kMaxNameLength)) {
       throw Failure::Overflow("name length", "");
     }
-    const size_t characters = Characters(entry.CleanName).size();
+    size_t characters = 0;
+    for (const std::u16string& character : Characters(entry.CleanName)) {
+      characters += !u_hasBinaryProperty(
+          static_cast<UChar32>(CodePoint(character)), UCHAR_VARIATION_SELECTOR);
+    }
     if (characters > static_cast<size_t>(longest)) {
       longest = static_cast<int16_t>(characters);
     }
@@ -296,37 +308,200 @@ void Sorter::ComSepChar_Click() {
   if (people_) ShowResult();
 }
 
-std::u16string Sorter::ExtractNames() {
-  const std::u16string spaces =
-      u"\u3000\u00A0\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
-      u"\u200A\u202F\u205F";
-  const std::u16string dots = u"\u2022\u30FB\u2027\uFF65\u2219\u22C5\u2E31";
-  std::u16string result;
-  std::u16string name;
-  for (const std::u16string& character : Characters(window_.GetInputText())) {
-    const char32_t c = CodePoint(character);
-    const bool lone_surrogate = c >= 0xD800 && c <= 0xDFFF;
-    const bool han =
-        !lone_surrogate && (u_hasBinaryProperty(static_cast<UChar32>(c),
-                                                UCHAR_UNIFIED_IDEOGRAPH) ||
-                            IsCompatibilityIdeograph(c));
-    if (c < 0x10000 && spaces.find(static_cast<char16_t>(c)) != spaces.npos) {
-      name.push_back(u' ');
-    } else if (c < 0x10000 &&
-               dots.find(static_cast<char16_t>(c)) != dots.npos) {
-      name.push_back(u'\u00B7');
-    } else if ((c < 0x10000 && IsDoubleByte(static_cast<char16_t>(c))) || han ||
-               c == u' ' || c == u'(' || c == u')') {
-      name += character;
-    } else {
-      if (!name.empty()) {
-        result += name;
-        result += u"\r\n";
+namespace {
+
+// The unified ideograph each CJK radical stands for: the pairs of Unicode's
+// EquivalentUnifiedIdeograph.txt in the radical blocks, and the Kangxi
+// radicals' NFKC forms where the file is silent.
+const std::map<char32_t, char32_t>& Radicals() {
+  static const std::map<char32_t, char32_t> radicals = [] {
+    std::map<char32_t, char32_t> found;
+    std::ifstream in(LORVANE_EQUIVALENT_IDEOGRAPHS);
+    std::string line;
+    while (std::getline(in, line)) {
+      line = line.substr(0, line.find('#'));
+      const size_t semicolon = line.find(';');
+      if (semicolon == std::string::npos ||
+          line.substr(0, semicolon).find("..") != std::string::npos) {
+        continue;
       }
-      name.clear();
+      const auto radical = static_cast<char32_t>(
+          std::stoul(line.substr(0, semicolon), nullptr, 16));
+      if (radical >= 0x2E80 && radical <= 0x2FDF) {
+        found[radical] = static_cast<char32_t>(
+            std::stoul(line.substr(semicolon + 1), nullptr, 16));
+      }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    for (char32_t c = 0x2F00; c <= 0x2FDF; ++c) {
+      icu::UnicodeString form;
+      if (!found.contains(c) &&
+          nfkc->getDecomposition(static_cast<UChar32>(c), form) &&
+          form.countChar32() == 1 &&
+          u_hasBinaryProperty(form.char32At(0), UCHAR_UNIFIED_IDEOGRAPH)) {
+        found[c] = static_cast<char32_t>(form.char32At(0));
+      }
+    }
+    return found;
+  }();
+  return radicals;
+}
+
+enum class Kind {
+  kSeparator,
+  kHan,
+  kMark,
+  kOther,
+  kSpace,
+  kDot,
+  kOpen,
+  kClose,
+  kEnumeration,
+  kDash,
+  kIgnored,
+  kSelector
+};
+
+Kind KindOf(const std::u16string& character) {
+  const std::u16string_view spaces =
+      u" \u3000\u00A0\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+      u"\u200A\u202F\u205F";
+  const std::u16string_view dots =
+      u"\u00B7\u2022\u30FB\u2027\uFF65\u2219\u22C5\u2E31";
+  const char32_t c = CodePoint(character);
+  const auto u = static_cast<UChar32>(c);
+  const auto in = [&](std::u16string_view set) {
+    return c < 0x10000 && set.find(static_cast<char16_t>(c)) != set.npos;
+  };
+  const bool lone_surrogate = c >= 0xD800 && c <= 0xDFFF;
+  if (u_hasBinaryProperty(u, UCHAR_VARIATION_SELECTOR)) return Kind::kSelector;
+  if (u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+    return Kind::kIgnored;
+  }
+  if (in(u"-.")) return Kind::kDash;
+  if (in(u"、，；")) return Kind::kEnumeration;
+  if (in(u"(（")) return Kind::kOpen;
+  if (in(u")）")) return Kind::kClose;
+  if (in(spaces)) return Kind::kSpace;
+  if (in(dots)) return Kind::kDot;
+  if (Radicals().contains(c)) return Kind::kHan;
+  if (!lone_surrogate && (u_hasBinaryProperty(u, UCHAR_UNIFIED_IDEOGRAPH) ||
+                          IsCompatibilityIdeograph(c))) {
+    return Kind::kHan;
+  }
+  // The private-use form code page 936 gives an ideograph is that ideograph.
+  if (const char32_t other = OtherForm(c);
+      other != c && u_charType(u) == U_PRIVATE_USE_CHAR &&
+      (u_hasBinaryProperty(static_cast<UChar32>(other),
+                           UCHAR_UNIFIED_IDEOGRAPH) ||
+       IsCompatibilityIdeograph(other))) {
+    return Kind::kHan;
+  }
+  if (c < 0x10000 && IsDoubleByte(static_cast<char16_t>(c))) {
+    const bool mark = (U_GET_GC_MASK(u) & (U_GC_P_MASK | U_GC_S_MASK |
+                                           U_GC_N_MASK | U_GC_ZS_MASK)) != 0;
+    return mark ? Kind::kMark : Kind::kOther;
+  }
+  return Kind::kSeparator;
+}
+
+// The name in the characters of one piece (between two separating
+// characters): from its first Han character outside a bracket opened
+// before it to its last Han character with its variation selectors, its
+// last other kept character, or the bracket that closes its remark;
+// empty when there is none.
+std::u16string NameOfPiece(const std::vector<std::u16string>& piece) {
+  std::u16string name;
+  size_t keep = 0;
+  int depth = 0;
+  bool started = false;
+  bool after_han = false;
+  for (const std::u16string& character : piece) {
+    const Kind kind = KindOf(character);
+    if (kind == Kind::kIgnored) continue;
+    if (kind == Kind::kHan) {
+      if (!started && depth > 0) continue;
+      started = after_han = true;
+      auto radical = Radicals().find(CodePoint(character));
+      name += radical == Radicals().end() ? character : Units(radical->second);
+      keep = name.size();
+      continue;
+    }
+    if (kind == Kind::kSelector) {
+      if (after_han) {
+        name += character;
+        keep = name.size();
+      }
+      continue;
+    }
+    const bool closes = kind == Kind::kClose && depth > 0;
+    if (kind == Kind::kOpen) ++depth;
+    if (closes) --depth;
+    if (!started) continue;
+    after_han = false;
+    if (kind == Kind::kSpace) {
+      name += u' ';
+    } else if (kind == Kind::kDot || kind == Kind::kDash) {
+      name += u'\u00B7';
+    } else {
+      name += character;
+    }
+    if (kind == Kind::kOther || closes) keep = name.size();
+  }
+  return name.substr(0, keep);
+}
+
+}  // namespace
+
+std::u16string Sorter::ExtractNames() {
+  // First the pieces, cut at each separating character; a piece keeps the
+  // dashes and points that stand between two Han characters.
+  const std::vector<std::u16string> characters =
+      Characters(window_.GetInputText());
+  std::vector<std::vector<std::u16string>> pieces(1);
+  std::vector<bool> ended_by_separator;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const Kind kind = KindOf(characters[i]);
+    std::vector<std::u16string>& piece = pieces.back();
+    // Brackets open so far in the piece, and whether the last character the
+    // name kept is a Han character (a selector after one keeps it so).
+    int depth = 0;
+    bool after_han = false;
+    bool started = false;
+    for (const std::u16string& earlier : piece) {
+      const Kind k = KindOf(earlier);
+      if (k == Kind::kOpen) ++depth;
+      if (k == Kind::kClose && depth > 0) --depth;
+      if (k == Kind::kHan && (started || depth == 0)) {
+        started = after_han = true;
+      } else if (k != Kind::kIgnored && k != Kind::kSelector) {
+        after_han = false;
+      }
+    }
+    const bool next_han =
+        i + 1 < characters.size() && KindOf(characters[i + 1]) == Kind::kHan;
+    const bool separates =
+        kind == Kind::kSeparator ||
+        ((kind == Kind::kEnumeration || kind == Kind::kMark) && depth == 0) ||
+        (kind == Kind::kDash && !(after_han && next_han));
+    if (separates) {
+      pieces.emplace_back();
+      ended_by_separator.push_back(true);
+    } else {
+      piece.push_back(characters[i]);
     }
   }
-  if (!name.empty()) result += name;
+  ended_by_separator.push_back(false);
+  // Then the names, each followed by CR LF when a separating character
+  // followed its piece.
+  std::u16string result;
+  for (size_t p = 0; p < pieces.size(); ++p) {
+    const std::u16string name = NameOfPiece(pieces[p]);
+    if (name.empty()) continue;
+    result += name;
+    if (ended_by_separator[p]) result += u"\r\n";
+  }
   return result;
 }
 
