@@ -20,6 +20,8 @@
 #include "app/app_name.h"
 #include "app/failure_text.h"
 #include "app/text_file_drop.h"
+#include "core/order_kind.h"
+#include "core/separators.h"
 #include "layout/install_layout.h"
 
 namespace lorvane {
@@ -43,7 +45,7 @@ std::filesystem::path ToPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QString ToQString(const std::u16string& text) {
+QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -116,8 +118,9 @@ void Form1::BuildControls() {
   new TextFileDrop(
       Txt1, [this](const std::u16string& text) { SetInputText(text); },
       [this](const Message& message) { show_message_(this, message); });
-  ComOrderKind = MakeList(Frame1, "ComOrderKind", kComOrderKind,
-                          {"姓氏笔画排序", "姓名笔画排序"});
+  QStringList kinds;
+  for (const OrderKindInfo& info : kOrderKinds) kinds << ToQString(info.label);
+  ComOrderKind = MakeList(Frame1, "ComOrderKind", kComOrderKind, kinds);
   cmdOrder = new QPushButton("开始排序", Frame1);
   cmdOrder->setObjectName("cmdOrder");
   cmdOrder->setGeometry(kCmdOrder);
@@ -134,8 +137,12 @@ void Form1::BuildControls() {
   Label1->setObjectName("Label1");
   Label1->move(kLabel1);
   Label1->adjustSize();
-  ComSepChar = MakeList(Frame2, "ComSepChar", kComSepChar,
-                        {"换行符", "制表符", "空格", "，"});
+  // The handlers map the item text back with SeparatorOfLabel.
+  QStringList separators;
+  for (const SeparatorInfo& info : kSeparators) {
+    separators << ToQString(info.label);
+  }
+  ComSepChar = MakeList(Frame2, "ComSepChar", kComSepChar, separators);
 
   // The ordering list comes last although it stands in the left frame.
   setTabOrder(Txt1, cmdOrder);

@@ -13,7 +13,7 @@ namespace lorvane {
 
 // The built-in separators. A line break shows each entry whole (RawText,
 // remark included); the others show the name alone (CleanName).
-enum class Separator { kLineBreak, kTab, kSpace, kComma };
+enum class Separator { kLineBreak, kTab, kSpace, kComma, kEnumerationComma };
 
 struct SeparatorInfo {
   Separator separator;
@@ -29,6 +29,9 @@ inline constexpr SeparatorInfo kSeparators[] = {
     {Separator::kTab, u"制表符", "tab", u"\t", "a tab"},
     {Separator::kSpace, u"空格", "space", u" ", "a space"},
     {Separator::kComma, u"，", "comma", u"，", "the full-width comma ，"},
+    // How Chinese text lists names: 张三、李四、王五.
+    {Separator::kEnumerationComma, u"、", "enumeration-comma", u"、",
+     "the enumeration comma 、"},
 };
 
 constexpr const SeparatorInfo& InfoOf(Separator separator) {

@@ -38,7 +38,7 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(defaults.field, 0);
   EXPECT_FALSE(defaults.input_file.has_value());
 
-  // The four names, the window's four item texts, and any other text.
+  // The words, the window's item texts, and any other text.
   struct Case {
     std::string value;
     ListSeparator separator;
@@ -49,7 +49,9 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
       {"comma", Separator::kComma},
       {"换行符", Separator::kLineBreak},
       {"空格", Separator::kSpace},
-      {"、", u"、"},
+      {"enumeration-comma", Separator::kEnumerationComma},
+      {"、", Separator::kEnumerationComma},
+      {"，，", u"，，"},
       {"换行", u"换行"},
       {" | ", u" | "},
   };

@@ -129,7 +129,7 @@ void tst_Form1::startUpState() {
   for (int i = 0; i < separator->count(); ++i)
     separators << separator->itemText(i);
   QCOMPARE(kinds, QStringList({"姓氏笔画排序", "姓名笔画排序"}));
-  QCOMPARE(separators, QStringList({"换行符", "制表符", "空格", "，"}));
+  QCOMPARE(separators, QStringList({"换行符", "制表符", "空格", "，", "、"}));
   QCOMPARE(order_kind->currentIndex(), 0);
   QCOMPARE(separator->currentIndex(), 0);
   QVERIFY(!order_kind->isEditable());
@@ -319,6 +319,8 @@ void tst_Form1::separatorChangeRendersAtOnce() {
   auto* separator = Find<QComboBox>("ComSepChar");
   separator->setCurrentIndex(3);
   QCOMPARE(Output(), QString("丁，李，"));
+  separator->setCurrentIndex(4);
+  QCOMPARE(Output(), QString("丁、李、"));
   separator->setCurrentIndex(1);
   QCOMPARE(Output(), QString("丁\t李\t"));
   separator->setCurrentIndex(0);

@@ -332,6 +332,9 @@ void Sorter::ShowResult() {
       } else if (separator == u"，") {
         result += entry.CleanName;
         result += u"，";
+      } else if (separator == u"、") {
+        result += entry.CleanName;
+        result += u"、";
       }
     }
   }
