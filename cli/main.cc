@@ -1,17 +1,18 @@
 // lorvane-sort: one sort request from the command line.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
 #include "cli/sort_command.h"
 #include "core/failure.h"
+#include "core/file_reading.h"
 #include "core/name_index.h"
 #include "layout/install_layout.h"
 
@@ -58,11 +59,13 @@ int Main(int argc, char** argv) {
 
   std::string input;
   if (options.input_file && *options.input_file != "-") {
-    std::ifstream file(*options.input_file, std::ios::binary);
-    if (std::filesystem::is_directory(*options.input_file) || !file ||
-        !ReadAll(file, input)) {
-      return Fail("cannot read " + *options.input_file);
+    // A pipe is input too: lorvane-sort <(iconv -f big5 names.txt).
+    FileRead read = ReadWholeFile(*options.input_file, FileKinds::kStreamsToo);
+    if (read.fault != FileFault::kNone) {
+      return Fail("cannot read " + *options.input_file + ": " +
+                  FaultText(read));
     }
+    input = std::move(read.bytes);
   } else if (!ReadAll(std::cin, input)) {
     return Fail("cannot read standard input");
   }

@@ -1,15 +1,12 @@
 #include "core/name_index.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "core/character_forms.h"
 #include "core/cp936.h"
 #include "core/display_text.h"
 #include "core/failure.h"
+#include "core/file_reading.h"
 #include "core/limits.h"
 
 namespace lorvane {
@@ -45,12 +42,14 @@ NumberRead ReadValue(std::u16string_view field, int16_t& value) {
   return NumberRead::kOk;
 }
 
+// A field quoted in a message: a table value of megabytes must not make a
+// message of megabytes.
 std::string Quoted(std::u16string_view text) {
-  return "\"" + EscapedForDisplay(text) + "\"";
+  return "\"" + ExcerptForDisplay(text) + "\"";
 }
 
 std::string ChineseQuoted(std::u16string_view text) {
-  return "“" + EscapedForDisplay(text) + "”";
+  return "“" + ExcerptForDisplay(text) + "”";
 }
 
 std::string RecordZh(int32_t record_number) {
@@ -189,36 +188,22 @@ NameIndex LoadNameIndexFile(const std::filesystem::path& file) {
   const std::string where = file.string();
   // Every Chinese message names the file first.
   const std::string in_file = "排序数据库文件“" + where + "”：";
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    throw Failure::FileNotFound(where + ": no such file",
-                                in_file + "找不到这个文件。");
+  const FileRead read = ReadWholeFile(file, FileKinds::kRegularOnly);
+  if (read.fault == FileFault::kNotFound) {
+    throw Failure::FileNotFound(where + ": " + FaultText(read),
+                                in_file + FaultTextChinese(read) + "。");
   }
-  uintmax_t length = std::filesystem::file_size(file, error);
-  if (error) {
-    throw Failure::ReadFailure(where + ": " + error.message(),
-                               in_file + "无法读取文件的大小。");
+  if (read.fault != FileFault::kNone) {
+    throw Failure::ReadFailure(where + ": " + FaultText(read),
+                               in_file + FaultTextChinese(read) + "。");
   }
-  if (length == 0) {
+  const std::string& bytes = read.bytes;
+  if (bytes.empty()) {
     throw Failure::InvalidBufferBound(
         where +
             ": the file holds no bytes at all; a character table holds one "
             "line per character",
         in_file + "文件是空的（0 字节）。");
-  }
-
-  std::string bytes(static_cast<size_t>(length), '\0');
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    const std::string reason = std::strerror(errno);
-    throw Failure::ReadFailure(
-        where + ": cannot open the file (" + reason + ")",
-        in_file + "无法打开文件（" + reason + "）。");
-  }
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(length))) {
-    throw Failure::ReadFailure(
-        where + ": cannot read its " + std::to_string(length) + " bytes",
-        in_file + "无法读出文件的 " + std::to_string(length) + " 个字节。");
   }
   try {
     return ParseTableBytes(bytes);
