@@ -6,6 +6,7 @@
 
 #include "cli/columns.h"
 #include "cli/csv_rows.h"
+#include "cli/messages.h"
 #include "cli/output_encoding.h"
 #include "cli/rows.h"
 #include "core/failure.h"
@@ -27,17 +28,22 @@ CommandResult NothingToSort(std::u16string_view prompt) {
 }
 
 std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
-  std::string message = std::string("the input is not valid ") +
-                        DisplayName(decoded.encoding) + " at byte offset " +
-                        std::to_string(*decoded.bad_byte);
-  if (asked == TextEncoding::kAuto) {
-    // Auto reads GB18030 only what is not UTF-8, and anything else only
-    // after a byte-order mark.
-    message += decoded.encoding == TextEncoding::kGb18030
-                   ? " (nor UTF-8; name its encoding with --encoding)"
-                   : " (as its byte-order mark says)";
+  const std::string encoding = DisplayName(decoded.encoding);
+  const std::string offset = std::to_string(*decoded.bad_byte);
+  if (asked != TextEncoding::kAuto) {
+    return Format(Tr("the input is not valid %s at byte offset %s"),
+                  {encoding, offset});
   }
-  return message;
+  // Auto reads GB18030 only what is not UTF-8, and anything else only after
+  // a byte-order mark.
+  if (decoded.encoding == TextEncoding::kGb18030) {
+    return Format(Tr("the input is not valid %s at byte offset %s (nor "
+                     "UTF-8; name its encoding with --encoding)"),
+                  {encoding, offset});
+  }
+  return Format(Tr("the input is not valid %s at byte offset %s (as its "
+                   "byte-order mark says)"),
+                {encoding, offset});
 }
 
 // A list of names, or the names typeset in columns.
@@ -49,7 +55,7 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
   try {
     outcome = Sort(index, text, options.order_kind);
   } catch (const Failure& failure) {
-    return Fail(failure.what());
+    return Fail(FailureText(failure));
   }
   if (outcome.prompt) return NothingToSort(*outcome.prompt);
   const std::vector<PersonEntry>& people = outcome.people;
@@ -88,8 +94,9 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
   fields.reserve(rows.size());
   for (Row& row : rows) {
     if (!row.field) {
-      return Fail("line " + std::to_string(row.line) + " has no field " +
-                  std::to_string(options.field));
+      return Fail(
+          Format(Tr("line %s has no field %s"),
+                 {std::to_string(row.line), std::to_string(options.field)}));
     }
     fields.push_back(std::move(*row.field));
   }
@@ -97,7 +104,7 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
   try {
     people = SortFields(index, fields, options.order_kind);
   } catch (const Failure& failure) {
-    return Fail(failure.what());
+    return Fail(FailureText(failure));
   }
   // A last row written without a line end gets the one the first row has,
   // so that no two rows run together.
@@ -119,10 +126,19 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
 
 }  // namespace
 
+OutputForm ChosenOutputForm(const SortOptions& options,
+                            const DecodedText& input) {
+  if (options.output_encoding) return FormOf(*options.output_encoding);
+  // Rows come back as written; a list is a new text, and UTF-8.
+  if (options.field > 0) return {input.encoding, input.byte_order_mark};
+  return {};
+}
+
 CommandResult RunSort(const SortOptions& options, const NameIndex& index,
                       std::string_view input) {
   DecodedText decoded = DecodeText(input, options.encoding);
   if (decoded.bad_byte) return Fail(DecodingError(decoded, options.encoding));
+  const OutputForm form = ChosenOutputForm(options, decoded);
   // The window would read a byte-order mark as a character; raw input keeps
   // it, as it keeps everything else.
   if (options.raw && decoded.byte_order_mark) {
@@ -134,9 +150,10 @@ CommandResult RunSort(const SortOptions& options, const NameIndex& index,
           ? SortRows(options, index, decoded.text, output)
           : SortNames(options, index, std::move(decoded.text), output);
   if (result.status != ExitStatus::kSorted) return result;
-  std::optional<std::string> bytes =
-      EncodeOutput(output, options.output_encoding);
-  if (!bytes) return Fail("the output cannot be written in that encoding");
+  std::optional<std::string> bytes = EncodeOutput(output, form);
+  if (!bytes) {
+    return Fail(Tr("the output cannot be written in that encoding"));
+  }
   result.output = std::move(*bytes);
   return result;
 }
