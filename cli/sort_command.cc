@@ -11,6 +11,7 @@
 #include "cli/rows.h"
 #include "core/failure.h"
 #include "core/line_ends.h"
+#include "core/name_extraction.h"
 #include "core/rendering.h"
 #include "core/sort_request.h"
 #include "core/text_decoding.h"
@@ -60,10 +61,21 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
   if (outcome.prompt) return NothingToSort(*outcome.prompt);
   const std::vector<PersonEntry>& people = outcome.people;
   if (options.columns > 0) {
+    // The entries hold every space as U+0020. The same extraction keeping
+    // U+3000 cuts the same names, one for each entry in order, so a
+    // full-width space typed inside a name reaches the print.
+    const std::u16string typed =
+        ExtractNamesFrom(outcome.trimmed_input, NameSpaces::kKeepIdeographic);
+    std::vector<std::u16string> typeset;
+    for (std::u16string_view piece : SplitAtLineBreaks(typed)) {
+      if (!piece.empty()) typeset.push_back(TypesetNameOf(piece));
+    }
     std::vector<std::u16string> names;
     names.reserve(people.size());
     for (size_t position : RenderOrder(people)) {
-      names.push_back(people[position].CleanName);
+      names.push_back(typeset.size() == people.size()
+                          ? std::move(typeset[position])
+                          : people[position].CleanName);
     }
     output =
         TypesetColumns(names, options.columns, options.crlf ? u"\r\n" : u"\n",

@@ -10,7 +10,7 @@ bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 
 }  // namespace
 
-std::u16string ExtractNamesFrom(std::u16string_view text) {
+std::u16string ExtractNamesFrom(std::u16string_view text, NameSpaces spaces) {
   // Every unit gives at most two (a separator after a name gives CR LF), so
   // the result is written into room made once.
   std::u16string result(2 * text.size(), u'\0');
@@ -47,7 +47,9 @@ std::u16string ExtractNamesFrom(std::u16string_view text) {
         in_name = true;
         break;
       case NameClass::kSpace:
-        *out++ = u' ';
+        *out++ = spaces == NameSpaces::kKeepIdeographic && unit == u'\u3000'
+                     ? unit
+                     : u' ';
         in_name = true;
         break;
       case NameClass::kSeparator:

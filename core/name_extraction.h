@@ -12,12 +12,25 @@
 
 namespace lorvane {
 
+// How extraction writes the spaces of a name.
+enum class NameSpaces {
+  // Every space as U+0020: the names as the ordering and the window read
+  // them.
+  kAscii,
+  // The ideographic space U+3000 as itself, any other as U+0020: for
+  // typesetting, where a full-width space typed inside a name is part of
+  // how it looks. The names are cut exactly as with kAscii.
+  kKeepIdeographic,
+};
+
 // The names of `text` in order, joined by CR LF. Every space (the
-// ideographic space U+3000, the no-break space, …) is written as U+0020 and
-// every name dot (•, ・, ‧, …) as "·" U+00B7; other characters as they are. The
-// result ends with CR LF exactly when the last name was ended by a separating
-// unit; it is empty when no name is found.
-std::u16string ExtractNamesFrom(std::u16string_view text);
+// ideographic space U+3000, the no-break space, …) is written as U+0020
+// (U+3000 kept with kKeepIdeographic) and every name dot (•, ・, ‧, …) as
+// "·" U+00B7; other characters as they are. The result ends with CR LF
+// exactly when the last name was ended by a separating unit; it is empty
+// when no name is found.
+std::u16string ExtractNamesFrom(std::u16string_view text,
+                                NameSpaces spaces = NameSpaces::kAscii);
 
 // One name given whole, as a table's field is: every character written as
 // ExtractNamesFrom writes it (spaces as U+0020, name dots as "·"), and the
