@@ -373,13 +373,18 @@ void tst_Form1::sortPastLimitKeepsProgramAndResult() {
 
 void tst_Form1::missingTableStopsStartUp_data() {
   QTest::addColumn<QString>("make");
-  QTest::newRow("no Data folder") << "";
-  QTest::newRow("Data folder without the table") << "Data";
-  QTest::newRow("the table is a directory") << "Data/NameIndex1.txt";
+  QTest::addColumn<QString>("after");  // what follows the path
+  QTest::newRow("no Data folder") << ""
+                                  << "";
+  QTest::newRow("Data folder without the table") << "Data"
+                                                 << "";
+  QTest::newRow("the table is a directory") << "Data/NameIndex1.txt"
+                                            << "\n那里是一个文件夹，不是文件。";
 }
 
 void tst_Form1::missingTableStopsStartUp() {
   QFETCH(QString, make);
+  QFETCH(QString, after);
   QTemporaryDir dir;
   if (!make.isEmpty()) QVERIFY(QDir(dir.path()).mkpath(make));
   messages_.clear();
@@ -387,7 +392,10 @@ void tst_Form1::missingTableStopsStartUp() {
   QCOMPARE(messages_.size(), size_t{1});
   QCOMPARE(messages_[0].icon, Message::Icon::kNone);
   QCOMPARE(messages_[0].title, QString("Lorvane"));
-  QCOMPARE(messages_[0].text, QString("找不到排序数据库文件，无法正常运行！"));
+  // The old words first, then where the table was looked for.
+  QCOMPARE(messages_[0].text,
+           "找不到排序数据库文件，无法正常运行！\n\n查找的位置：" + dir.path() +
+               "/Data/NameIndex1.txt" + after);
 }
 
 void tst_Form1::unloadableTableStopsStartUp_data() {
@@ -619,13 +627,30 @@ void tst_Form1::dropUnusableFileNamesIt_data() {
   QTest::newRow("neither UTF-8 nor GB18030")
       << "名单.txt" << QByteArray("\xCD\xF5\xFF")
       << "文件“名单.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-         "（带字节顺序标记），也不是 GB18030/GBK。";
+         "（带字节顺序标记），也不是 GB18030/GBK（第 3 个字节 0xFF "
+         "无法识别）。";
   QTest::newRow("a UTF-16 mark before an odd byte")
       << "odd.txt" << QByteArray("\xFF\xFE\x8B")
-      << "文件“odd.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-         "（带字节顺序标记），也不是 GB18030/GBK。";
+      << "文件“odd.txt”开头的字节顺序标记表明它是 UTF-16LE 编码的文本，但文件"
+         "的字节数是奇数，最后一个字节（第 3 个）凑不成一个 UTF-16 字符。";
+  // 王, then the first half of a pair without its second: FF FE 8B 73 3D D8.
+  QTest::newRow("UTF-16LE with a lone high surrogate")
+      << "lone.txt" << QByteArray("\xFF\xFE\x8B\x73\x3D\xD8\x0A\x00", 8)
+      << "文件“lone.txt”开头的字节顺序标记表明它是 UTF-16LE 编码的文本，但从第 "
+         "5 "
+         "个字节起是一个不成对的代理项 U+D83D：后面缺少与它配对的低位代理项。";
+  QTest::newRow("UTF-16BE with a lone low surrogate")
+      << "low.txt" << QByteArray("\xFE\xFF\x73\x8B\xDC\x00", 6)
+      << "文件“low.txt”开头的字节顺序标记表明它是 UTF-16BE 编码的文本，但从第 "
+         "5 "
+         "个字节起是一个不成对的代理项 U+DC00：前面缺少与它配对的高位代理项。";
+  QTest::newRow("a UTF-8 mark before a bad byte")
+      << "bad.txt" << QByteArray("\xEF\xBB\xBF王\xFF")
+      << "文件“bad.txt”开头的字节顺序标记表明它是 UTF-8 编码的文本，但第 7 "
+         "个字节 0xFF 不是有效的 UTF-8。";
   QTest::newRow("a folder")
-      << "folder" << QByteArray() << "无法读取文件“folder”。";
+      << "folder" << QByteArray()
+      << "无法读取文件“folder”：这是一个文件夹，不是文件。";
 }
 
 void tst_Form1::dropUnusableFileNamesIt() {
