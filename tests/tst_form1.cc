@@ -38,6 +38,7 @@ class tst_Form1 : public QObject {
   void startUpState();
   void controlGeometry_data();
   void controlGeometry();
+  void fitsASmallScreen();
   void tabOrderWalksTheControls();
   void textCrossesWithCrLf_data();
   void textCrossesWithCrLf();
@@ -188,6 +189,38 @@ void tst_Form1::controlGeometry() {
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   }
+}
+
+// On a 1080p screen at 200 % (960 x 540 pixels of room) the window becomes
+// smaller and resizable, with every control inside it, and goes on working;
+// with room enough it is fixed at its natural size again.
+void tst_Form1::fitsASmallScreen() {
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  const QRect small(0, 0, 960, 540);
+  const QMargins frame(1, 30, 1, 1);
+  form_->FitInto(small, frame);
+  QVERIFY(small.contains(form_->geometry().marginsAdded(frame)));
+  QVERIFY(form_->minimumSize() != form_->maximumSize());
+  for (const QSize size : {form_->size(), QSize(700, 300)}) {
+    form_->resize(size);
+    QCOMPARE(form_->size(), size);
+    for (const char* name :
+         {"Txt1", "ComOrderKind", "cmdOrder", "Txt2", "Label1", "ComSepChar"}) {
+      auto* control = Find<QWidget>(name);
+      const QRect in_window(control->mapTo(form_.get(), QPoint(0, 0)),
+                            control->size());
+      QVERIFY2(form_->rect().contains(in_window), name);
+    }
+  }
+  TypeAndSort("王\n丁");
+  QCOMPARE(Output(), QString("丁\n王\n"));
+
+  form_->FitInto(QRect(0, 0, 1920, 1040), frame);
+  QCOMPARE(form_->size(), QSize(827, 599));
+  QCOMPARE(form_->minimumSize(), form_->maximumSize());
+  QCOMPARE(Find<QWidget>("Txt1")->geometry(), QRect(17, 29, 358, 364));
+  QCOMPARE(Find<QWidget>("cmdOrder")->geometry(), QRect(237, 403, 136, 31));
 }
 
 void tst_Form1::tabOrderWalksTheControls() {
