@@ -114,6 +114,15 @@ TEST(ParseOptionsTest, RejectsBadArguments) {
        "--no-final-separator does not go with --field"},
       {{"--columns", "3", "--sep", "、"}, "--sep does not go with --columns"},
       {{"--columns", "3", "--raw"}, "--raw does not go with --columns"},
+      // A wrong value is quoted escaped and cut, never a line of megabytes.
+      {{"--kind", std::string(1'000'000, 'x')},
+       "--kind takes surname or whole, not " + std::string(40, 'x') + "…"},
+      {{"--encoding", "utf\n8"},
+       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030 or gbk, not "
+       "utf\\x0A8"},
+      {{"--output-encoding", "gb\xFF"},
+       "--output-encoding takes utf-8, gb18030 or utf-16le, not gb\\xFF"},
+      {{"--bad\x01"}, "unknown option --bad\\x01"},
   };
   for (const Case& c : bad) {
     SCOPED_TRACE(c.error);
