@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "cli/messages.h"
 #include "cli/terminal_text.h"
@@ -180,7 +181,9 @@ std::optional<int> Number(const std::string& text, int low, int high) {
   return value;
 }
 
-ParsedOptions Error(std::string message) { return {std::nullopt, message}; }
+ParsedOptions Error(std::string message) {
+  return {std::nullopt, std::move(message)};
+}
 
 // A value from the command line inside a message: escaped and cut, so that
 // a wrong value of a megabyte or with control characters stays one line.

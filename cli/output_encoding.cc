@@ -2,20 +2,16 @@
 
 #include <unicode/ucnv.h>
 
-#include <memory>
+#include "core/icu_converter.h"
+#include "core/utf.h"
 
 namespace lorvane {
 namespace {
 
-struct ConverterCloser {
-  void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-
 std::optional<std::string> Convert(std::u16string_view text,
                                    const char* converter_name) {
+  ConverterPtr converter = OpenConverter(converter_name);
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, ConverterCloser> converter(
-      ucnv_open(converter_name, &status));
   // A substitute would print something the user never wrote.
   ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr,
                         nullptr, nullptr, &status);
@@ -66,8 +62,16 @@ OutputForm FormOf(OutputEncoding encoding) {
 
 std::optional<std::string> EncodeOutput(std::u16string_view text,
                                         OutputForm form) {
-  // The mark is U+FEFF written in the encoding itself: EF BB BF, FF FE,
-  // FE FF, or 84 31 95 33 in GB18030.
+  if (form.encoding == TextEncoding::kUtf8 ||
+      form.encoding == TextEncoding::kAuto) {
+    // The common case, without ICU. No unpaired surrogate reaches here:
+    // every input decoder refuses them.
+    std::string bytes = Utf16ToUtf8(text);
+    if (form.byte_order_mark) bytes.insert(0, "\xEF\xBB\xBF");
+    return bytes;
+  }
+  // The mark is U+FEFF written in the encoding itself: FF FE, FE FF, or
+  // 84 31 95 33 in GB18030.
   std::u16string marked;
   if (form.byte_order_mark) {
     marked.reserve(text.size() + 1);

@@ -43,6 +43,7 @@ OutputForm FormOf(OutputEncoding encoding);
 
 // `text` in `form`; nullopt when `text` holds a character the encoding
 // cannot hold (an unpaired surrogate, or for GBK a character beyond it).
+// Throws a read failure when ICU cannot open the encoding's converter.
 std::optional<std::string> EncodeOutput(std::u16string_view text,
                                         OutputForm form);
 

@@ -50,8 +50,8 @@ std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
 // A list of names, or the names typeset in columns.
 CommandResult SortNames(const SortOptions& options, const NameIndex& index,
                         std::u16string text, std::u16string& output) {
-  // The window's text has CR LF line ends; raw input is taken as it is.
-  if (!options.raw) text = ToCrLf(text);
+  // Line ends need no conversion on the way in: CR and LF end a name alike,
+  // and extraction writes CR LF between the names it finds.
   SortOutcome outcome;
   try {
     outcome = Sort(index, text, options.order_kind);
@@ -82,9 +82,17 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
                        options.final_separator);
     return {};
   }
-  output = Render(people, options.separator, {options.final_separator});
-  if (!options.raw) output = ToLf(output);
-  if (options.crlf) output = ToCrLf(output);
+  // Raw output keeps the window's CR LF; otherwise lines end as asked.
+  const std::u16string_view line_end =
+      options.raw || options.crlf ? u"\r\n" : u"\n";
+  output =
+      Render(people, options.separator, {options.final_separator, line_end});
+  // A separator text of its own may hold line ends too.
+  const auto* custom = std::get_if<std::u16string>(&options.separator);
+  if (custom && !options.raw &&
+      custom->find_first_of(u"\r\n") != std::u16string::npos) {
+    output = options.crlf ? ToCrLf(ToLf(output)) : ToLf(output);
+  }
   return {};
 }
 

@@ -7,7 +7,7 @@ if(NOT CLANG_FORMAT)
   return()
 endif()
 
-set(format_dirs app bench cli core fuzz layout tests)
+set(format_dirs app bench cli core fuzz layout tests web)
 set(format_globs)
 foreach(dir IN LISTS format_dirs)
   list(APPEND format_globs "${PROJECT_SOURCE_DIR}/${dir}/*.cc"

@@ -4,7 +4,8 @@
 //   code (FE9F is 䶮 U+4DAE);
 // - a compatibility ideograph and its canonical equivalent, which stands in
 //   for it when the table lacks it.
-// Both relations come from ICU (its converters and its normaliser).
+// Both relations are ICU's (its converters and its normaliser), built in
+// (core/character_tables/).
 #ifndef LORVANE_CORE_CHARACTER_FORMS_H_
 #define LORVANE_CORE_CHARACTER_FORMS_H_
 
@@ -16,7 +17,8 @@ namespace lorvane {
 // The other form of a private-use/standard pair, or `c` itself when `c`
 // belongs to no pair. The pairs are the two-byte codes that ICU's code page
 // 936 converter decodes to a private-use character and its GB18030 converter
-// to a character that is not private-use.
+// to a character that is not private-use. A binary search; safe on any
+// thread, as are the lists below.
 char32_t TwinForm(char32_t c);
 
 // Every private-use/standard pair, private-use form first, in code order.

@@ -1,30 +1,13 @@
 #include "core/display_text.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf16.h>
-
 #include <cstdio>
+
+#include "core/character_tables/tables.h"
+#include "core/utf.h"
+#include "core/utf16.h"
 
 namespace lorvane {
 namespace {
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 void AppendEscape(char32_t c, std::string& out) {
   char buffer[16];
@@ -39,11 +22,12 @@ void AppendEscape(char32_t c, std::string& out) {
 }
 
 // Printable: letters, marks, numbers, punctuation, symbols and spaces that
-// are assigned; ICU's u_isprint leaves out the controls, format characters,
-// surrogates, private use and unassigned code points. U+FFFD is what
-// undecodable bytes became, so it is shown as an escape too.
+// are assigned; ICU's u_isprint, built in, leaves out the controls, format
+// characters, surrogates, private use and unassigned code points. U+FFFD is
+// what undecodable bytes became, so it is shown as an escape too.
 bool ShowsAsItself(char32_t c) {
-  return c != 0xFFFD && c != u'\\' && u_isprint(static_cast<UChar32>(c));
+  return c != 0xFFFD && c != u'\\' &&
+         character_tables::InRanges(character_tables::kPrintable, c);
 }
 
 }  // namespace
@@ -52,10 +36,7 @@ std::string EscapedForDisplay(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    char32_t c = text[i++];
-    if (U16_IS_LEAD(c) && i < text.size() && U16_IS_TRAIL(text[i])) {
-      c = U16_GET_SUPPLEMENTARY(c, text[i++]);
-    }
+    const char32_t c = NextCodePoint(text, i);
     if (c == u'\\') {
       out += "\\\\";
     } else if (ShowsAsItself(c)) {
@@ -74,9 +55,7 @@ std::string ExcerptForDisplay(std::u16string_view text, size_t max_characters) {
       // Only what is kept is escaped: the rest may be megabytes.
       return EscapedForDisplay(text.substr(0, end)) + "…";
     }
-    const bool pair = U16_IS_LEAD(text[end]) && end + 1 < text.size() &&
-                      U16_IS_TRAIL(text[end + 1]);
-    end += pair ? 2 : 1;
+    NextCodePoint(text, end);
   }
   return EscapedForDisplay(text);
 }

@@ -21,25 +21,20 @@ enum class NameClass : uint8_t {
 // The name dot that extraction writes for every dot of a name.
 constexpr char16_t kNameDot = u'\u00B7';
 
-// True for a unified ideograph of any block (ICU's Unified_Ideograph) and
-// for a compatibility ideograph (an ideograph of the two compatibility
-// blocks).
+// True for a unified ideograph of any block (Unicode's Unified_Ideograph)
+// and for a compatibility ideograph (an ideograph of the two compatibility
+// blocks). A binary search of a dozen ranges.
 bool IsHanIdeograph(char32_t c);
 
-namespace name_characters_internal {
-// 0 while a unit has not been classified yet, then its NameClass.
-extern std::array<uint8_t, 65536> unit_classes;
-NameClass ClassifyUnit(char16_t unit);
-}  // namespace name_characters_internal
+// Two bits a code unit, from unit 0 on: its NameClass less one. Built when
+// the program is compiled, from the built-in code page 936 and Han tables.
+extern const std::array<uint64_t, 2048> kUnitNameClasses;
 
 // The class of a code unit standing alone: a BMP character or a lone
-// surrogate, which always separates. Each unit is classified the first time
-// it is asked about and remembered; the first questions are not safe to ask
-// from several threads at once.
+// surrogate, which always separates. One table look-up, safe on any thread.
 inline NameClass ClassOfUnit(char16_t unit) {
-  const uint8_t known = name_characters_internal::unit_classes[unit];
-  return known != 0 ? static_cast<NameClass>(known)
-                    : name_characters_internal::ClassifyUnit(unit);
+  const uint64_t bits = kUnitNameClasses[unit >> 5] >> ((unit & 31) * 2);
+  return static_cast<NameClass>((bits & 3) + 1);
 }
 
 // The class of a character beyond the BMP: kept when it is a Han

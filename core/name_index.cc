@@ -1,5 +1,6 @@
 #include "core/name_index.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/character_forms.h"
@@ -8,6 +9,7 @@
 #include "core/failure.h"
 #include "core/file_reading.h"
 #include "core/limits.h"
+#include "core/utf16.h"
 
 namespace lorvane {
 namespace {
@@ -60,10 +62,8 @@ std::string RecordZh(int32_t record_number) {
 // included) or a surrogate pair; nullopt for anything else.
 std::optional<char32_t> SingleCharacter(std::u16string_view text) {
   if (text.size() == 1) return text[0];
-  if (text.size() == 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF &&
-      text[1] >= 0xDC00 && text[1] <= 0xDFFF) {
-    return 0x10000 + ((char32_t{text[0]} - 0xD800) << 10) +
-           (char32_t{text[1]} - 0xDC00);
+  if (text.size() == 2 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1])) {
+    return CombineSurrogates(text[0], text[1]);
   }
   return std::nullopt;
 }
@@ -136,23 +136,31 @@ NameIndex NameIndex::Parse(std::u16string_view text) {
 
 NameIndex NameIndex::Parse(const TableText& table) {
   NameIndex index;
-  std::u16string record;
+  const std::u16string_view text = table.text;
+  std::u16string joined;  // a record that held an LF, without it
   int32_t record_number = 0;
-  // One past the end stands for a line end after a last record that has
-  // none.
-  const size_t end = table.text.size();
-  for (size_t i = 0; i <= end; ++i) {
-    const char16_t c = i < end ? table.text[i] : u'\r';
-    if (c == u'\n') continue;  // an LF never counts, wherever it stands
-    if (c != u'\r') {
-      record.push_back(c);
-      continue;
+  size_t start = 0;
+  while (start < text.size()) {
+    // A last record without a line end ends where the text does.
+    const size_t cr = std::min(text.find(u'\r', start), text.size());
+    std::u16string_view record = text.substr(start, cr - start);
+    // An LF never counts, wherever it stands; it mostly starts a record,
+    // after the CR of a CR LF.
+    while (!record.empty() && record.front() == u'\n') record.remove_prefix(1);
+    if (record.find(u'\n') != record.npos) {
+      joined.clear();
+      for (char16_t c : record) {
+        if (c != u'\n') joined.push_back(c);
+      }
+      record = joined;
     }
-    if (i == end && record.empty()) break;  // the file ended its last line
+    const size_t next = cr + 1;
+    if (cr == text.size() && record.empty()) break;  // the last line ended
+    start = next;
     ++record_number;
-    // The first undecodable sequence, if it lies before this CR, lies in
-    // this record.
-    if (!table.invalid.empty() && table.invalid.front() < i) {
+    // The first undecodable sequence, if it lies before this record's end,
+    // lies in this record.
+    if (!table.invalid.empty() && table.invalid.front() < cr) {
       throw Failure::Conversion(
           "record " + std::to_string(record_number) +
               ": bytes that are neither code page 936 nor a GB18030 "
@@ -161,7 +169,6 @@ NameIndex NameIndex::Parse(const TableText& table) {
               "含有既不是代码页 936（GBK）也不是 GB18030 四字节编码的字节。");
     }
     index.AddSlot(record, record_number);
-    record.clear();
   }
   index.AddCompatibilityIdeographs();
   return index;

@@ -1,11 +1,13 @@
 #include "core/ranking.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
+#include <bit>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/failure.h"
 #include "core/limits.h"
@@ -14,31 +16,37 @@
 namespace lorvane {
 namespace {
 
+[[noreturn]] void ThrowBracketTooFar(size_t position) {
+  const std::string at = std::to_string(position);
+  const std::string limit = std::to_string(kMaxFullWidthBracketPosition);
+  throw Failure::Overflow(
+      "a name has its first \"（\" at position " + at + ", beyond " + limit,
+      "有一个人名的第一个“（”在第 " + at + " 个字符处，超过了 " + limit +
+          " 个字符的限制。");
+}
+
 // The name to sort by: RawText cut before its first "(" or "（", without
-// ASCII spaces.
-std::u16string CleanNameOf(const std::u16string& raw) {
-  size_t ascii = raw.find(u'(');
-  size_t full_width = raw.find(u'（');
-  // Positions count from 1 and the full-width bracket's position is held in
-  // 16 bits, even when an ASCII bracket comes first.
-  if (full_width != std::u16string::npos &&
-      full_width + 1 > kMaxFullWidthBracketPosition) {
-    const std::string position = std::to_string(full_width + 1);
-    const std::string limit = std::to_string(kMaxFullWidthBracketPosition);
-    throw Failure::Overflow("a name has its first \"（\" at position " +
-                                position + ", beyond " + limit,
-                            "有一个人名的第一个“（”在第 " + position +
-                                " 个字符处，超过了 " + limit +
-                                " 个字符的限制。");
+// ASCII spaces; written into `clean` in one pass over the kept part.
+void SetCleanName(const std::u16string& raw, std::u16string& clean) {
+  clean.resize(raw.size());
+  char16_t* out = clean.data();
+  size_t i = 0;
+  for (; i < raw.size(); ++i) {
+    const char16_t unit = raw[i];
+    if (unit == u'(' || unit == u'（') break;
+    if (unit != u' ') *out++ = unit;
   }
-  std::u16string_view kept(raw);
-  kept = kept.substr(0, std::min(ascii, full_width));
-  std::u16string clean;
-  clean.reserve(kept.size());
-  for (char16_t unit : kept) {
-    if (unit != u' ') clean.push_back(unit);
+  clean.resize(static_cast<size_t>(out - clean.data()));
+  // Positions count from 1 and the first full-width bracket's position is
+  // held in 16 bits, even when an ASCII bracket comes first. Only a text
+  // longer than the limit can have one beyond it.
+  if (raw.size() > static_cast<size_t>(kMaxFullWidthBracketPosition)) {
+    const size_t full_width = raw.find(u'（', i);
+    if (full_width != std::u16string::npos &&
+        full_width + 1 > static_cast<size_t>(kMaxFullWidthBracketPosition)) {
+      ThrowBracketTooFar(full_width + 1);
+    }
   }
-  return clean;
 }
 
 // The key codes of every entry in one buffer; entry i owns
@@ -52,102 +60,148 @@ struct KeyCodes {
   }
 };
 
-// The first kHeadCodes codes of a key packed into two words, so that most
-// comparisons never leave the record being sorted.
-constexpr size_t kCodesPerWord = 3;
-constexpr size_t kHeadCodes = 2 * kCodesPerWord;
+// Replaces every code by its rank among the codes the list uses, the filler
+// included: a list of names uses a few thousand characters, so its codes
+// then take a dozen bits instead of eighteen and a whole short key fits in
+// one word. Ranks keep the codes' order. Returns the rank of kFillerCode and
+// the bits a rank needs.
+std::pair<uint32_t, int> RankCodes(std::vector<uint32_t>& codes) {
+  constexpr size_t kCodes = size_t{1} << kCodeBits;
+  std::vector<uint64_t> used(kCodes / 64, 0);
+  used[kFillerCode / 64] |= uint64_t{1} << (kFillerCode % 64);
+  for (uint32_t code : codes) used[code / 64] |= uint64_t{1} << (code % 64);
+  // Only the entries of used codes are written and read, so the map is left
+  // uninitialised: most of its pages are never touched. (A plain new[]
+  // rather than make_unique_for_overwrite, which the libc++ of Debian's
+  // emscripten lacks.)
+  const std::unique_ptr<uint32_t[]> rank(new uint32_t[kCodes]);
+  uint32_t count = 0;
+  for (size_t w = 0; w < used.size(); ++w) {
+    for (uint64_t bits = used[w]; bits != 0; bits &= bits - 1) {
+      rank[w * 64 + static_cast<size_t>(std::countr_zero(bits))] = count++;
+    }
+  }
+  for (uint32_t& code : codes) code = rank[code];
+  const int bits = std::max(1, static_cast<int>(std::bit_width(count - 1)));
+  return {rank[kFillerCode], bits};
+}
 
+// One entry while sorting: the first codes of its key packed into a word,
+// the first code in the highest bits, so that most comparisons never leave
+// the record.
 struct RankRecord {
-  std::array<uint64_t, 2> head;
+  uint64_t head;
   uint32_t entry;
 };
 
-// Codes take kCodeBits bits each in a head, or kNarrowCodeBits when no key
-// of the list holds an unlisted pair, which keeps the radix sort's digits
-// those of a list of BMP names.
-template <int kBits>
-uint64_t PackCodes(std::span<const uint32_t> codes, size_t first) {
-  uint64_t word = 0;
-  for (size_t i = first; i < first + kCodesPerWord; ++i) {
-    word = (word << kBits) | (i < codes.size() ? codes[i] : kFillerCode);
-  }
-  return word;
-}
+class KeySorter {
+ public:
+  KeySorter(const KeyCodes& keys, uint32_t filler, int bits)
+      : keys_(keys),
+        filler_(filler),
+        bits_(bits),
+        head_codes_(static_cast<size_t>(64 / bits)) {}
 
-// Three-way comparison of two code runs past their heads, a missing code
-// counting as the "00000" segment.
-int CompareTails(std::span<const uint32_t> a, std::span<const uint32_t> b) {
-  const size_t end = std::max(a.size(), b.size());
-  for (size_t i = kHeadCodes; i < end; ++i) {
-    uint32_t x = i < a.size() ? a[i] : kFillerCode;
-    uint32_t y = i < b.size() ? b[i] : kFillerCode;
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
-}
-
-int Compare(const RankRecord& a, const RankRecord& b, const KeyCodes& keys) {
-  if (a.head != b.head) return a.head < b.head ? -1 : 1;
-  return CompareTails(keys.Of(a.entry), keys.Of(b.entry));
-}
-
-// Puts the records in the order of their heads with a least-significant-
-// digit radix sort: a few linear passes rather than n log n comparisons,
-// which matters at tens of thousands of names. All digit counts are taken in
-// one read of the records; digits on which every record agrees (the high
-// digits of short names, mostly) cost no pass.
-template <int kBits>
-void SortByHeads(std::vector<RankRecord>& records) {
-  constexpr int kDigitBits = 11;
-  constexpr size_t kRadix = size_t{1} << kDigitBits;
-  constexpr int kHeadBits = kCodesPerWord * kBits;
-  constexpr int kDigitsPerWord = (kHeadBits + kDigitBits - 1) / kDigitBits;
-  constexpr int kDigits = 2 * kDigitsPerWord;
-  // Digit d, least significant first: the second word's digits, then the
-  // first word's.
-  auto digit = [](const RankRecord& r, int d) {
-    const uint64_t word = r.head[d < kDigitsPerWord ? 1 : 0];
-    const int shift = (d % kDigitsPerWord) * kDigitBits;
-    return static_cast<size_t>((word >> shift) & (kRadix - 1));
-  };
-  std::vector<uint32_t> counts(kDigits * kRadix);
-  for (const RankRecord& r : records) {
-    for (int d = 0; d < kDigits; ++d) ++counts[d * kRadix + digit(r, d)];
-  }
-  std::vector<RankRecord> sorted(records.size());
-  for (int d = 0; d < kDigits; ++d) {
-    uint32_t* count = counts.data() + d * kRadix;
-    if (count[digit(records.front(), d)] == records.size()) continue;
-    uint32_t position = 0;
-    for (size_t v = 0; v < kRadix; ++v) {
-      const uint32_t here = count[v];
-      count[v] = position;
-      position += here;
+  RankRecord Record(uint32_t entry) const {
+    const std::span<const uint32_t> codes = keys_.Of(entry);
+    uint64_t head = 0;
+    for (size_t i = 0; i < head_codes_; ++i) {
+      head = (head << bits_) | (i < codes.size() ? codes[i] : filler_);
     }
-    for (const RankRecord& r : records) sorted[count[digit(r, d)]++] = r;
-    records.swap(sorted);
+    return {head, entry};
   }
-}
 
-// Orders the records completely: by head, then, within a run of equal
-// heads, by the codes past the head.
-template <int kBits>
-void SortRecords(std::vector<RankRecord>& records, const KeyCodes& keys) {
-  if (records.empty()) return;
-  SortByHeads<kBits>(records);
-  auto run_start = records.begin();
-  for (auto it = records.begin(); it != records.end(); ++it) {
-    if (std::next(it) == records.end() || std::next(it)->head != it->head) {
-      if (it != run_start) {
-        std::sort(run_start, std::next(it),
-                  [&](const RankRecord& a, const RankRecord& b) {
-                    return CompareTails(keys.Of(a.entry), keys.Of(b.entry)) < 0;
-                  });
+  // Three-way comparison of the codes past the heads, a missing code
+  // counting as the filler.
+  int CompareTails(uint32_t a, uint32_t b) const {
+    const std::span<const uint32_t> x = keys_.Of(a), y = keys_.Of(b);
+    const size_t end = std::max(x.size(), y.size());
+    for (size_t i = head_codes_; i < end; ++i) {
+      const uint32_t p = i < x.size() ? x[i] : filler_;
+      const uint32_t q = i < y.size() ? y[i] : filler_;
+      if (p != q) return p < q ? -1 : 1;
+    }
+    return 0;
+  }
+
+  bool Equal(const RankRecord& a, const RankRecord& b) const {
+    return a.head == b.head && CompareTails(a.entry, b.entry) == 0;
+  }
+
+  // Puts the records in key order. A least-significant-digit radix sort on
+  // the heads costs a few linear passes where comparison sorting would cost
+  // n log n comparisons. A digit is one code when codes take at most
+  // kMaxDigitBits, as in any list of a few thousand characters; digits on
+  // which every key agrees cost no pass. Runs of equal heads are then
+  // ordered by their tails, which only keys longer than a head have.
+  void Sort(std::vector<RankRecord>& records, bool tails) const {
+    if (records.empty()) return;
+    constexpr int kMaxDigitBits = 12;
+    const int digit_bits = std::min(bits_, kMaxDigitBits);
+    const int head_bits = static_cast<int>(head_codes_) * bits_;
+    const size_t radix = size_t{1} << digit_bits;
+    const size_t digits =
+        static_cast<size_t>((head_bits + digit_bits - 1) / digit_bits);
+    auto digit = [&](const RankRecord& r, size_t d) {
+      return static_cast<size_t>((r.head >> (d * digit_bits)) & (radix - 1));
+    };
+    // Only digits on which the keys differ need a pass; every such digit's
+    // counts are taken in one read of the records.
+    uint64_t any = 0, all = ~uint64_t{0};
+    for (const RankRecord& r : records) {
+      any |= r.head;
+      all &= r.head;
+    }
+    std::vector<size_t> varying;
+    for (size_t d = 0; d < digits; ++d) {
+      if ((((any ^ all) >> (d * digit_bits)) & (radix - 1)) != 0) {
+        varying.push_back(d);
       }
-      run_start = std::next(it);
+    }
+    std::vector<uint32_t> counts(varying.size() * radix, 0);
+    for (const RankRecord& r : records) {
+      for (size_t k = 0; k < varying.size(); ++k) {
+        ++counts[k * radix + digit(r, varying[k])];
+      }
+    }
+    // Each pass moves the records from one buffer to the other.
+    const size_t n = records.size();
+    const std::unique_ptr<RankRecord[]> spare(new RankRecord[n]);
+    RankRecord* from = records.data();
+    RankRecord* to = spare.get();
+    for (size_t k = 0; k < varying.size(); ++k) {
+      const size_t d = varying[k];
+      uint32_t* count = counts.data() + k * radix;
+      uint32_t position = 0;
+      for (size_t v = 0; v < radix; ++v) {
+        position += std::exchange(count[v], position);
+      }
+      for (const RankRecord* r = from; r != from + n; ++r) {
+        to[count[digit(*r, d)]++] = *r;
+      }
+      std::swap(from, to);
+    }
+    if (from != records.data()) std::copy(from, from + n, records.data());
+    if (!tails) return;
+    for (auto run = records.begin(); run != records.end();) {
+      auto end = std::find_if(run, records.end(), [&](const RankRecord& r) {
+        return r.head != run->head;
+      });
+      std::sort(run, end, [&](const RankRecord& a, const RankRecord& b) {
+        return CompareTails(a.entry, b.entry) < 0;
+      });
+      run = end;
     }
   }
-}
+
+  size_t head_codes() const { return head_codes_; }
+
+ private:
+  const KeyCodes& keys_;
+  const uint32_t filler_;
+  const int bits_;
+  const size_t head_codes_;
+};
 
 }  // namespace
 
@@ -155,7 +209,7 @@ void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
                 OrderKind order_kind) {
   size_t total_length = 0;
   for (PersonEntry& entry : people) {
-    entry.CleanName = CleanNameOf(entry.RawText);
+    SetCleanName(entry.RawText, entry.CleanName);
     if (entry.CleanName.size() > kMaxNameLength) {
       const std::string length = std::to_string(entry.CleanName.size());
       const std::string limit = std::to_string(kMaxNameLength);
@@ -170,33 +224,28 @@ void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
   KeyCodes keys;
   keys.codes.reserve(total_length);
   keys.starts.reserve(people.size() + 1);
-  bool wide = false;  // some code needs more than kNarrowCodeBits
   for (const PersonEntry& entry : people) {
     keys.starts.push_back(static_cast<uint32_t>(keys.codes.size()));
-    wide |= AppendKeyCodes(entry.CleanName, index, order_kind, keys.codes);
+    AppendKeyCodes(entry.CleanName, index, order_kind, keys.codes);
   }
   keys.starts.push_back(static_cast<uint32_t>(keys.codes.size()));
 
-  // Rank = 1 + the number of strictly smaller keys: sort the keys, then
-  // every run of equal keys takes the rank of its first member.
-  std::vector<RankRecord> records(people.size());
-  for (uint32_t i = 0; i < records.size(); ++i) {
-    std::span<const uint32_t> codes = keys.Of(i);
-    records[i] = {
-        wide ? std::array{PackCodes<kCodeBits>(codes, 0),
-                          PackCodes<kCodeBits>(codes, kCodesPerWord)}
-             : std::array{PackCodes<kNarrowCodeBits>(codes, 0),
-                          PackCodes<kNarrowCodeBits>(codes, kCodesPerWord)},
-        i};
+  const auto [filler, bits] = RankCodes(keys.codes);
+  const KeySorter sorter(keys, filler, bits);
+  bool tails = false;  // some key is longer than a head
+  std::vector<RankRecord> records;
+  records.reserve(people.size());
+  for (uint32_t i = 0; i < people.size(); ++i) {
+    records.push_back(sorter.Record(i));
+    tails |= keys.starts[i + 1] - keys.starts[i] > sorter.head_codes();
   }
-  if (wide) {
-    SortRecords<kCodeBits>(records, keys);
-  } else {
-    SortRecords<kNarrowCodeBits>(records, keys);
-  }
+  sorter.Sort(records, tails);
+
+  // Rank = 1 + the number of strictly smaller keys: every run of equal keys
+  // takes the rank of its first member.
   size_t run_start = 0;
   for (size_t i = 0; i < records.size(); ++i) {
-    if (i > 0 && Compare(records[i - 1], records[i], keys) != 0) run_start = i;
+    if (i > 0 && !sorter.Equal(records[i - 1], records[i])) run_start = i;
     people[records[i].entry].Rank = static_cast<int16_t>(run_start + 1);
   }
 }

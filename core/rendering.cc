@@ -44,12 +44,25 @@ void AppendEntry(const PersonEntry& entry, const ListSeparator& separator,
 
 std::u16string Render(const std::vector<PersonEntry>& people,
                       const ListSeparator& separator, RenderOptions options) {
+  const std::vector<size_t> order = RenderOrder(people);
+  const auto* built_in = std::get_if<Separator>(&separator);
+  const bool whole = built_in && *built_in == Separator::kLineBreak;
+  const std::u16string_view text =
+      whole ? options.line_end : SeparatorText(separator);
+  // The text is sized once: at 32,767 names it is hundreds of kilobytes.
+  size_t length = order.size() * text.size();
+  for (size_t position : order) {
+    length +=
+        (whole ? people[position].RawText : people[position].CleanName).size();
+  }
   std::u16string out;
-  for (size_t position : RenderOrder(people)) {
-    AppendEntry(people[position], separator, out);
+  out.reserve(length);
+  for (size_t position : order) {
+    out += whole ? people[position].RawText : people[position].CleanName;
+    out += text;
   }
   if (!options.final_separator && !out.empty()) {
-    out.resize(out.size() - SeparatorText(separator).size());
+    out.resize(out.size() - text.size());
   }
   return out;
 }

@@ -1,18 +1,12 @@
 #include "core/sort_key.h"
 
 #include "core/order_kind.h"
+#include "core/utf16.h"
 
 namespace lorvane {
-namespace {
 
-bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
-bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
-
-}  // namespace
-
-bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
+void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
                     OrderKind order_kind, std::vector<uint32_t>& codes) {
-  bool low_surrogate = false;
   // The length segment follows the first character's codes; it is filled
   // in once the characters are counted.
   size_t length_code = 0;
@@ -22,14 +16,12 @@ bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
     const char16_t unit = *p++;
     if (IsHighSurrogate(unit) && p != end && IsLowSurrogate(*p)) {
       const char16_t low = *p++;
-      const char32_t c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) +
-                         (char32_t{low} - 0xDC00);
+      const char32_t c = CombineSurrogates(unit, low);
       if (std::optional<int16_t> value = index.FindOrderValue(c)) {
         codes.push_back(ValueCode(*value));
       } else {
         codes.push_back(UnlistedCode(unit));
         codes.push_back(LowSurrogateCode(low));
-        low_surrogate = true;
       }
     } else {
       std::optional<int16_t> value = index.FindUnitValue(unit);
@@ -45,7 +37,6 @@ bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
   if (characters > 0 && order_kind == OrderKind::kSurname) {
     codes[length_code] = ValueCode(characters);
   }
-  return low_surrogate;
 }
 
 }  // namespace lorvane

@@ -35,8 +35,6 @@ constexpr uint32_t kFillerCode = kUnlistedBase + u'0';  // "00000"
 constexpr uint32_t kLargeValueBase = kUnlistedBase + 65536 - 10;
 constexpr uint32_t kLowSurrogateBase = kLargeValueBase + 32768 - 0xDC00;
 constexpr int kCodeBits = 18;
-// Every code but those of low surrogates stays below 2^17.
-constexpr int kNarrowCodeBits = 17;
 
 constexpr uint32_t ValueCode(int16_t value) {
   if (value < 0) return static_cast<uint32_t>(-(value + 1));
@@ -52,12 +50,10 @@ constexpr uint32_t LowSurrogateCode(char16_t unit) {
 
 static_assert(LowSurrogateCode(0xDFFF) < (1u << kCodeBits));
 static_assert(LowSurrogateCode(0xDC00) > ValueCode(32767));
-static_assert(ValueCode(32767) < (1u << kNarrowCodeBits));
 
 // Appends the codes of `clean_name`'s key, without trailing "00000"s. A
-// surrogate pair is one character; a lone surrogate is one too. True when it
-// appended a low-surrogate code, the only codes that may need kCodeBits.
-bool AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
+// surrogate pair is one character; a lone surrogate is one too.
+void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
                     OrderKind order_kind, std::vector<uint32_t>& codes);
 
 }  // namespace lorvane

@@ -1,5 +1,6 @@
 #include "core/sort_request.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -47,15 +48,25 @@ std::u16string TrimSpaces(std::u16string_view input) {
 }
 
 std::optional<std::vector<PersonEntry>> PeopleOf(std::u16string_view text) {
+  // The extracted names are cut at each CR LF into pieces; only the last
+  // piece can be empty, and an empty one is no entry.
+  // A name never holds a CR, so each CR is the start of a CR LF.
   const std::u16string names = ExtractNamesFrom(text);
-  const std::vector<std::u16string_view> pieces = SplitAtLineBreaks(names);
-  if (pieces.empty()) return std::nullopt;
-  CheckLineCount(pieces.size(), pieces.back().empty());
+  if (names.empty()) return std::nullopt;
+  const char16_t* const begin = names.data();
+  const char16_t* const end = begin + names.size();
+  const size_t pieces = 1 + static_cast<size_t>(std::count(begin, end, u'\r'));
+  const bool final_line_break = end[-1] == u'\n';
+  CheckLineCount(pieces, final_line_break);
   std::vector<PersonEntry> people;
-  people.reserve(pieces.size());
-  for (std::u16string_view piece : pieces) {
-    if (!piece.empty()) people.push_back({std::u16string(piece), {}, 0});
+  people.reserve(pieces);
+  const char16_t* start = begin;
+  for (const char16_t* p = begin; p != end; ++p) {
+    if (*p != u'\r') continue;
+    people.emplace_back().RawText.assign(start, p);
+    start = ++p + 1;
   }
+  if (start != end) people.emplace_back().RawText.assign(start, end);
   return people;
 }
 

@@ -2,8 +2,8 @@
 
 #include <unicode/ucnv.h>
 
-#include <memory>
-
+#include "core/failure.h"
+#include "core/icu_converter.h"
 #include "core/utf.h"
 
 namespace lorvane {
@@ -34,20 +34,18 @@ const EncodingInfo& InfoOf(TextEncoding encoding) {
   return kEncodings[0];
 }
 
-struct ConverterCloser {
-  void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-
 DecodedText Convert(std::string_view bytes, TextEncoding encoding) {
   DecodedText result;
   result.encoding = encoding;
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, ConverterCloser> converter(
-      ucnv_open(InfoOf(encoding).converter_name, &status));
-  if (U_FAILURE(status)) {
+  ConverterPtr converter;
+  try {
+    converter = OpenConverter(InfoOf(encoding).converter_name);
+  } catch (const Failure&) {
+    // Without ICU's converter no byte decodes.
     result.bad_byte = 0;
     return result;
   }
+  UErrorCode status = U_ZERO_ERROR;
   // Stop at the first bad byte instead of putting in a substitute, so that
   // the user learns where the file is not what it claims to be.
   ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr,
@@ -108,7 +106,10 @@ DecodedText DecodeText(std::string_view bytes, TextEncoding encoding) {
   if (bytes.starts_with("\xFE\xFF")) {
     return Convert(bytes, TextEncoding::kUtf16Be);
   }
-  if (Utf8ToUtf16(bytes)) return Convert(bytes, TextEncoding::kUtf8);
+  // Well-formed UTF-8 is read once: the test is the decoding.
+  if (std::optional<std::u16string> text = Utf8ToUtf16(bytes)) {
+    return {std::move(*text), TextEncoding::kUtf8, false, std::nullopt};
+  }
   return Convert(bytes, TextEncoding::kGb18030);
 }
 

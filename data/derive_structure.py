@@ -1,22 +1,31 @@
 #!/usr/bin/env python3
-"""Derives data/NameIndex1.structure.tsv from CHISE IDS.
+"""Derives data/NameIndex1.structure.tsv and data/NameIndex1.components.tsv
+from CHISE IDS.
 
-For every character of NameIndex1.txt that CHISE IDS describes, the file
-keeps only how the character is built at its first level: the ideographic
-description character its sequence starts with (⿰ left and right, ⿱ top
-and bottom, ⿸ an enclosure from the upper left, …), or "whole" where the
-sequence is the character itself or a single unencoded component. The
-generator reads this file for the structure rule inside stroke ties.
+For every character the table lists (the generator's character set) that
+CHISE IDS describes, the structure file keeps how the character is built at
+its first level: the ideographic description character its sequence starts
+with (⿰ left and right, ⿱ top and bottom, ⿸ an enclosure from the upper
+left, …), or "whole" where the sequence is the character itself or a single
+unencoded component. The generator reads it for the structure rule inside
+stroke ties.
 
-CHISE IDS is GPL-2.0-or-later; the derived file ships under Lorvane's
-GPL-3.0-or-later. To derive it again, clone the CHISE IDS repository
+The components file keeps the whole description of each of those characters
+and of every component, at any depth, that such a description names and the
+table does not list: the generator derives the stroke sequence of a
+character that no package has from its components.
+
+CHISE IDS is GPL-2.0-or-later; the derived files ship under Lorvane's
+GPL-3.0-or-later. To derive them again, clone the CHISE IDS repository
 (gitlab.chise.org/CHISE/ids, mirrored on GitHub as chise/ids) and run
 
     python3 data/derive_structure.py --ids <clone> --commit <commit>
 
-with the commit named in the file's header (or a newer one). Without
---commit the files are read from the folder as they are, and the header says
-"working tree". Standard library only; the same input gives the same bytes.
+with the commit named in the files' headers (or a newer one, then
+data/regenerate --lock). Without --commit the files are read from the folder
+as they are, and the headers say "working tree". Reads Unihan (kTGH) for the
+character set. Standard library and git; the same input gives the same
+bytes.
 """
 
 import argparse
@@ -25,9 +34,12 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True
+from tablegen import sources  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_TABLE = os.path.join(HERE, "NameIndex1.txt")
 DEFAULT_OUT = os.path.join(HERE, "NameIndex1.structure.tsv")
+DEFAULT_COMPONENTS = os.path.join(HERE, "NameIndex1.components.tsv")
 
 # The files of CHISE IDS that describe characters by their code points:
 # IDS-UCS-Basic.txt, IDS-UCS-Ext-A.txt … IDS-UCS-Compat*.txt.
@@ -48,6 +60,7 @@ for frame in "衣㗊\U00026B07\U00026B20":
     SPLIT_FRAMES[frame] = "\u2FF3"
 
 ENTITY = re.compile(r"\A&[^;\s]+;\Z")
+ENTITY_ANYWHERE = re.compile(r"&[^;\s]+;")
 
 
 def fail(message):
@@ -101,21 +114,36 @@ def first_level(char, ids):
     return None
 
 
+def components_of(description):
+    """The encoded components a description names (not the ideographic
+    description characters, not the &…; entities of unencoded ones)."""
+    return [c for c in ENTITY_ANYWHERE.sub("", description) if c not in IDCS]
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--ids", required=True,
                    help="a clone (or a folder of the files) of CHISE IDS")
     p.add_argument("--commit", help="read the files at this commit")
-    p.add_argument("--table", default=DEFAULT_TABLE)
+    p.add_argument("--unihan", default=sources.DEFAULT_UNIHAN,
+                   help="Unihan_IRGSources.txt.bz2; the other Unihan files "
+                        "are read from the same folder")
     p.add_argument("--out", default=DEFAULT_OUT)
+    p.add_argument("--components", default=DEFAULT_COMPONENTS)
     args = p.parse_args()
 
-    with open(args.table, "rb") as f:
-        listed = [line.split(b"\t")[0].decode("gb18030")
-                  for line in f.read().split(b"\r\n") if line]
+    # The characters are the generator's, from the same (locked) Unihan.
+    unihan = {name: os.path.join(os.path.dirname(args.unihan), file)
+              for name, file in sources.UNIHAN_FILES.items()}
+    try:
+        sources.verify(unihan, sources.read_lock())
+    except sources.SourceError as e:
+        fail(str(e))
+    _, tgh, _, _ = sources.read_unihan(unihan)
+    listed, _ = sources.character_set(tgh)
     files, where = read_files(args.ids, args.commit)
 
-    structure = {}
+    structure, descriptions = {}, {}
     for name, text in files:
         for line in text.split("\n"):
             if not line or line.startswith(";"):
@@ -128,6 +156,7 @@ def main():
                 continue
             # The first sequence given is the character's own; fields after
             # it (@apparent=…, other readings) are not used.
+            descriptions.setdefault(char, ids)
             op = first_level(char, ids)
             if op is not None:
                 structure.setdefault(char, op)
@@ -145,15 +174,46 @@ def main():
         "# %d of %d characters." % (len(rows), len(listed)),
     ]
     out += ["%s\t%s" % (c, structure[c]) for c in rows]
-    data = ("\n".join(out) + "\n").encode("utf-8")
     with open(args.out, "wb") as f:
-        f.write(data)
+        f.write(("\n".join(out) + "\n").encode("utf-8"))
     counts = {}
     for c in rows:
         counts[structure[c]] = counts.get(structure[c], 0) + 1
-    print("%d of %d characters: %s" % (
+    print("structure: %d of %d characters: %s" % (
         len(rows), len(listed),
         ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
+
+    # The descriptions of the listed characters, then of every unlisted
+    # component they lead to.
+    described = {c for c in listed
+                 if c in descriptions and descriptions[c] != c}
+    listed_set = set(listed)
+    todo = sorted(described, key=ord)
+    while todo:
+        char = todo.pop()
+        for piece in components_of(descriptions[char]):
+            if piece not in listed_set and piece not in described and \
+                    piece in descriptions and descriptions[piece] != piece:
+                described.add(piece)
+                todo.append(piece)
+    unlisted = len(described - listed_set)
+    out = [
+        "# The description of each character of NameIndex1.txt, and of each",
+        "# component those descriptions name that the table does not list,",
+        "# as CHISE IDS gives it (its first sequence; &…; is an unencoded",
+        "# component). Derived by derive_structure.py from CHISE IDS",
+        "# (the IDS-UCS-*.txt files), " + where + ".",
+        "# CHISE IDS: Copyright MORIOKA Tomohiko and the CHISE project;",
+        "# GPL-2.0-or-later. This derived file: GPL-3.0-or-later.",
+        "# %d characters and %d components." % (
+            len(described) - unlisted, unlisted),
+    ]
+    out += ["%s\t%s" % (c, descriptions[c])
+            for c in sorted(described, key=ord)]
+    with open(args.components, "wb") as f:
+        f.write(("\n".join(out) + "\n").encode("utf-8"))
+    print("components: %d characters and %d components" % (
+        len(described) - unlisted, unlisted))
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 #include "core/name_index.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/reference/reference_sorter.h"
+#include "tests/support/icu_cp936.h"
 
 namespace {
 
@@ -63,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const lorvane::TableText decoded = lorvane::DecodeTableText(bytes);
   const std::u16string& text = decoded.text;
+
+  // The built-in tables read the bytes exactly as ICU's converters do.
+  const lorvane::TableText through_icu = lorvane::DecodeTableTextWithIcu(bytes);
+  FUZZ_CHECK(text == through_icu.text &&
+             decoded.invalid == through_icu.invalid);
 
   // Decoding never makes more units than bytes, and a CR byte always stays a
   // CR, whatever invalid bytes stand before it, so no record end is lost.

@@ -101,8 +101,8 @@ TEST_F(BadInputTest, BadInputText) {
     std::string input;
     int status;
     std::string out;
-    std::string err;   // the whole of standard error, or a part of it
-    std::string args;  // options before --data
+    std::string err;        // the whole of standard error, or a part of it
+    std::string args = {};  // options before --data
   } cases[] = {
       {"empty input", "", 1, "", kPromptEmpty},
       {"only spaces", "     ", 1, "", kPromptEmpty},

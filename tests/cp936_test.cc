@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/icu_cp936.h"
+
 namespace lorvane {
 namespace {
 
@@ -20,15 +22,11 @@ int BytesThroughUnicodeString(char16_t unit) {
   return length;
 }
 
-// Each unit is asked twice: the first answer converts it, the second comes
-// from what the first remembered, and both must be right.
 TEST(Cp936Test, DoubleByteTestAgreesWithConverterOnEveryCodeUnit) {
-  for (int pass = 1; pass <= 2; ++pass) {
-    for (int unit = 0; unit <= 0xFFFF; ++unit) {
-      char16_t u = static_cast<char16_t>(unit);
-      ASSERT_EQ(IsDoubleByte(u), BytesThroughUnicodeString(u) == 2)
-          << "pass " << pass << " unit " << std::hex << unit;
-    }
+  for (int unit = 0; unit <= 0xFFFF; ++unit) {
+    char16_t u = static_cast<char16_t>(unit);
+    ASSERT_EQ(IsDoubleByte(u), BytesThroughUnicodeString(u) == 2)
+        << "unit " << std::hex << unit;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "core/failure.h"
 #include "tests/reference/reference_sorter.h"
 #include "tests/support/expect_failure.h"
+#include "tests/support/icu_cp936.h"
 #include "tests/support/temp_dir.h"
 
 namespace lorvane {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/character_forms.h"
 #include "core/cp936.h"
 #include "core/name_index.h"
 #include "tests/reference/reference_sorter.h"
+#include "tests/support/icu_cp936.h"
 
 #ifndef LORVANE_SHIPPED_TABLE
 #error "LORVANE_SHIPPED_TABLE must name data/NameIndex1.txt"
@@ -104,25 +106,49 @@ TEST_F(ShippedTableTest, LoadsTheRecordsCodePage936Reads) {
   EXPECT_GE(compared, 20933u);  // every character the table had before
 }
 
-TEST_F(ShippedTableTest, ListsEveryCodePage936CharacterOnceWithUniqueValues) {
+// A value is one character's, but for a compatibility ideograph whose
+// canonical decomposition is a listed character: the two are one character,
+// so the ideograph takes exactly that value.
+TEST_F(ShippedTableTest, ListsEveryCodePage936CharacterOnceWithItsOwnValue) {
   const std::vector<reference::NameIndexEntry>& slots = *slots_;
   ASSERT_GT(slots.size(), 1u);
   EXPECT_LE(slots.size() - 1, 32767u);
+  std::map<char32_t, char32_t> canonical(CompatibilityIdeographs().begin(),
+                                         CompatibilityIdeographs().end());
 
   // Every record holds a value; the records of characters beyond code page
   // 936 are not one code page 936 character and are left out of the count.
   std::map<char16_t, int16_t> listed;
-  std::set<int16_t> values;
+  std::map<int16_t, std::vector<char16_t>> by_value;
   for (size_t k = 1; k < slots.size(); ++k) {
     const reference::NameIndexEntry& e = slots[k];
     EXPECT_GE(e.OrderValue, 10) << "record " << k;
-    EXPECT_TRUE(values.insert(e.OrderValue).second)
-        << "value " << e.OrderValue << " used twice";
+    if (e.IndexChar.size() == 1) {
+      by_value[e.OrderValue].push_back(e.IndexChar[0]);
+    }
     if (e.IndexChar.size() != 1 || !BelongsInTable(e.IndexChar[0])) continue;
     char16_t unit = e.IndexChar[0];
     EXPECT_TRUE(listed.emplace(unit, e.OrderValue).second)
         << "U+" << std::hex << int(unit) << " listed twice";
   }
+
+  size_t shared = 0;
+  for (const auto& [value, units] : by_value) {
+    if (units.size() == 1) continue;
+    ++shared;
+    std::vector<char16_t> own;
+    for (char16_t unit : units) {
+      if (!canonical.count(unit)) own.push_back(unit);
+    }
+    ASSERT_EQ(own.size(), 1u) << "value " << value << " used twice";
+    for (char16_t unit : units) {
+      if (unit == own[0]) continue;
+      EXPECT_EQ(canonical[unit], own[0])
+          << "U+" << std::hex << int(unit) << " shares value " << std::dec
+          << value << " with another character than its canonical";
+    }
+  }
+  EXPECT_GT(shared, 0u);
 
   size_t expected = 0;
   for (int unit = 0; unit <= 0xFFFF; ++unit) {
@@ -134,6 +160,18 @@ TEST_F(ShippedTableTest, ListsEveryCodePage936CharacterOnceWithUniqueValues) {
     EXPECT_EQ(table_->FindOrderValue(u), it->second);
   }
   EXPECT_EQ(listed.size(), expected);
+}
+
+// U+F92C is U+90CE 郎 canonically: a name sorts the same written either way.
+TEST_F(ShippedTableTest, CompatibilityIdeographsTieWithTheirCanonical) {
+  for (const auto& [compat, canonical] : CompatibilityIdeographs()) {
+    if (compat > 0xFFFF || !BelongsInTable(static_cast<char16_t>(compat))) {
+      continue;
+    }
+    EXPECT_EQ(ValueOf(static_cast<char16_t>(compat)),
+              ValueOf(static_cast<char16_t>(canonical)))
+        << "U+" << std::hex << int(compat);
+  }
 }
 
 TEST_F(ShippedTableTest, CommonSurnamesComeInStrokeOrder) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "core/cp936.h"
 #include "core/failure.h"
+#include "core/icu_converter.h"
 #include "core/limits.h"
 #include "tests/reference/number_form.h"
 
@@ -34,16 +34,34 @@ char32_t CodePoint(std::u16string_view character) {
 
 // The one character that converter `name` decodes `bytes` to, or -1.
 UChar32 DecodeOne(const char* name, const char* bytes, int32_t length) {
+  ConverterPtr converter = OpenConverter(name);
   UErrorCode status = U_ZERO_ERROR;
-  UConverter* converter = ucnv_open(name, &status);
-  ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr,
-                      nullptr, &status);
+  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr,
+                      nullptr, nullptr, &status);
   UChar units[8];
-  int32_t n = ucnv_toUChars(converter, units, 8, bytes, length, &status);
-  ucnv_close(converter);
+  int32_t n = ucnv_toUChars(converter.get(), units, 8, bytes, length, &status);
   if (U_FAILURE(status)) return -1;
   icu::UnicodeString text(units, n);
   return text.countChar32() == 1 ? text.char32At(0) : -1;
+}
+
+// Whether ICU's code page 936 converter writes `unit` in two bytes, asked
+// here rather than taken from the core's built-in table.
+bool IsDoubleByte(char16_t unit) {
+  thread_local const ConverterPtr gbk = [] {
+    ConverterPtr converter = OpenConverter("GBK");
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr,
+                          nullptr, nullptr, &status);
+    return converter;
+  }();
+  ucnv_resetFromUnicode(gbk.get());
+  UErrorCode status = U_ZERO_ERROR;
+  char bytes[8];
+  const UChar units[1] = {unit};
+  const int32_t length =
+      ucnv_fromUChars(gbk.get(), bytes, sizeof bytes, units, 1, &status);
+  return U_SUCCESS(status) && length == 2;
 }
 
 bool IsCompatibilityIdeograph(char32_t c) {

@@ -6,27 +6,35 @@ each of its three levels by stroke count, then stroke sequence, then the
 finer rules of the national stroke-order standard.
 
 Reads the table with Python's gb18030 codec and Unihan from Debian's
-unicode-data package (scripts/setup installs it), and the table's sidecars
-beside it: the first-level structures (NameIndex1.structure.tsv, derived
-from CHISE IDS) and the rule that ordered each tied pair
-(NameIndex1.tiebreaks.tsv). Standard library only.
+unicode-data package (scripts/setup installs it), and the files beside it:
+the first-level structures (NameIndex1.structure.tsv, derived from CHISE
+IDS), the rule that ordered each tied pair (NameIndex1.tiebreaks.tsv), the
+review sidecar (NameIndex1.review.tsv), the pinned inputs (sources.lock) and
+README.md, whose generated tables must be what the sidecars give. Standard
+library only.
 
     table_test.py [--table data/NameIndex1.txt] [--unihan /usr/share/unicode]
 """
 
 import argparse
 import bz2
+import hashlib
 import os
+import re
 import sys
+import unicodedata
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_TABLE = os.path.join(HERE, "..", "..", "data", "NameIndex1.txt")
+DATA_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
+DEFAULT_TABLE = os.path.join(DATA_DIR, "NameIndex1.txt")
 DEFAULT_UNIHAN = "/usr/share/unicode"
 
 FIRST_VALUE = 10
 MAX_RECORDS = 32767
 MAX_VALUE = 32767
+# The table lists at least these characters (see data/README.md).
+MIN_CHARACTERS = 27811
 
 TABLE_PATH = DEFAULT_TABLE
 UNIHAN_DIR = DEFAULT_UNIHAN
@@ -48,9 +56,9 @@ def unihan_field(file_name, field):
     values = {}
     with bz2.open(path, "rt", encoding="utf-8") as f:
         for line in f:
-            parts = line.rstrip("\n").split("\t")
-            if len(parts) == 3 and parts[1] == field:
-                values[chr(int(parts[0][2:], 16))] = parts[2]
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) == 3 and fields[1] == field:
+                values[chr(int(fields[0][2:], 16))] = fields[2]
     return values
 
 
@@ -106,6 +114,33 @@ def by_level():
     return levels
 
 
+def canonical_of(char):
+    """The single character a compatibility ideograph is canonically, or
+    None."""
+    nfd = unicodedata.normalize("NFD", char)
+    return nfd if nfd != char and len(nfd) == 1 else None
+
+
+def read_review():
+    """NameIndex1.review.tsv: character -> its record, by column name."""
+    records = {}
+    with open(sidecar("NameIndex1.review.tsv"), encoding="utf-8") as f:
+        lines = [line.rstrip("\n") for line in f if not line.startswith("#")]
+    header = lines[0].split("\t")
+    for line in lines[1:]:
+        record = dict(zip(header, line.split("\t")))
+        records[record["char"]] = record
+    return records
+
+
+def common_counts():
+    """character -> stroke count of the characters of the first two levels
+    of the 2013 table that table.db covers (U+4E00..U+9FA5), where Unihan's
+    count is the mainland count."""
+    return {c: STROKES[c] for c in TGH if TGH[c] <= 6500 and
+            0x4E00 <= ord(c) <= 0x9FA5}
+
+
 def cp936_form(char):
     try:
         return char.encode("cp936")
@@ -129,14 +164,36 @@ class RecordFormatTest(unittest.TestCase):
             self.assertEqual(len(fields[0].decode("gb18030")), 1, line)
             self.assertRegex(fields[1].decode("ascii"), r"\A[1-9][0-9]*\Z")
 
-    def test_characters_and_values_are_unique_and_fit_16_bits(self):
+    def test_characters_are_unique_and_values_fit_16_bits(self):
         chars = [c for _, c, _ in RECORDS]
         values = [v for _, _, v in RECORDS]
+        self.assertGreaterEqual(len(RECORDS), MIN_CHARACTERS)
         self.assertLessEqual(len(RECORDS), MAX_RECORDS)
         self.assertEqual(len(set(chars)), len(chars), "a character twice")
-        self.assertEqual(len(set(values)), len(values), "a value twice")
         self.assertGreaterEqual(min(values), FIRST_VALUE)
         self.assertLessEqual(max(values), MAX_VALUE)
+
+    def test_values_rise_in_file_order(self):
+        # The file is in table order: a record never has a smaller value
+        # than the one before it.
+        values = [v for _, _, v in RECORDS]
+        self.assertEqual(values, sorted(values))
+
+    def test_only_canonical_equivalents_share_a_value(self):
+        # Two records share a value only where one is a compatibility
+        # ideograph whose canonical decomposition is the other character.
+        by_value = {}
+        for _, char, value in RECORDS:
+            by_value.setdefault(value, []).append(char)
+        for value, chars in by_value.items():
+            if len(chars) == 1:
+                continue
+            with self.subTest(value=value):
+                canonical = [c for c in chars if canonical_of(c) is None]
+                self.assertEqual(len(canonical), 1, chars)
+                for c in chars:
+                    if c != canonical[0]:
+                        self.assertEqual(canonical_of(c), canonical[0])
 
     def test_code_page_936_characters_keep_their_two_bytes(self):
         # A loader that reads code page 936 must read these records exactly
@@ -312,6 +369,154 @@ class StrokeCountTest(unittest.TestCase):
                            if STROKES[c] > strokes)
                 self.assertLess(fewer, VALUE[char])
                 self.assertLess(VALUE[char], more)
+
+
+class AuditedCountTest(unittest.TestCase):
+
+    def test_counts_set_right_from_the_components_and_the_glyph(self):
+        # Each character sits among the characters of its stroke count, as
+        # the common characters (whose Unihan counts are the mainland
+        # counts) mark them.
+        counts = common_counts()
+        cases = (
+            ("\u9D56", 16, "鵖: 即's left component 5 + 鳥 11, not 18"),
+            ("\u9D61", 19, "鵡: 武 8 + 鳥 11, not 18"),
+            ("\uFA23", 11, "U+FA23: 走 7 + 斗 4, not 10"),
+            ("\uFA24", 6, "U+FA24: 及 3 + one-dot 辶 3, not 7"),
+            ("\u56CD", 24, "囍: two whole 喜"),
+            ("\u9FB5", 4, "龵: the top of 看"),
+            ("\u4DB9", 3, "䶹: 屮 with a 撇"),
+            ("\u9FEB", 15, "鿫: 气 round 奥 without its top 撇"),
+            ("\U00026B5C", 8, "𦭜: 艹 3 + 只 5, Unihan counts 9"),
+        )
+        for char, strokes, label in cases:
+            with self.subTest(label):
+                fewer = max(VALUE[c] for c, n in counts.items() if n < strokes)
+                self.assertLess(fewer, VALUE[char])
+                more = [VALUE[c] for c, n in counts.items() if n > strokes]
+                if more:
+                    self.assertLess(VALUE[char], min(more))
+
+
+class ComponentSequenceTest(unittest.TestCase):
+    """Characters that took their sequence from a neighbour in the 2013
+    table's numbering, or had only a count, now sort by the sequence of
+    their components among the characters of every level."""
+
+    def test_sequences_from_components_across_levels(self):
+        cases = (
+            # (character, components, comes after, comes before)
+            ("\U0002CB2E", "钅长 311153154", "钝钞钟钡钢钠", ""),
+            ("\U0002C8E1", "讠戋 4511534", "快完宋宏牢究穷", ""),
+            ("\U00026B5C", "艹只 12225134", "苗英", ""),
+            ("\U00026C21", "艹那 122511352", "荣荡", ""),
+            ("\U0002AA30", "山曲 252251221", "峡", ""),
+            ("\U0002139A", "土扁 121451325122", "壹", ""),
+            ("\U0002CB6F", "钅敝 3111543252343134", "镜", ""),
+            ("\u36C3", "㓞女 111253531", "契贰", ""),
+            ("\U0002C317", "牙合 1523341251", "辂较", ""),
+            ("\U0002CB3B", "钅卢 3111521513", "钻", ""),
+            ("\U0002CB2D", "钅仑 311153435", "钣", ""),
+            ("\U0002C494", "石肯 1325121212511", "硽硺碊", ""),
+            ("\U0002CA0E", "车 on the left 1521 + 酋", "", "頓盞"),
+            ("\U0002A917", "土翏 12154154134333", "墛撱摺", ""),
+            # Count only before: 横 first, so before every character of
+            # its count that starts with 竖.
+            ("\u9FF1", "𤣩巴 11215215", "玩", "国"),
+            ("\u4DB7", "口儿 25135", "史", "叫奶"),
+        )
+        for char, components, after, before in cases:
+            with self.subTest("%s %s" % (char, components)):
+                for other in after:
+                    self.assertLess(VALUE[other], VALUE[char], other)
+                for other in before:
+                    self.assertLess(VALUE[char], VALUE[other], other)
+
+    def test_every_character_has_a_stroke_sequence(self):
+        # No character is left at the end of its count for want of a
+        # sequence.
+        review = read_review()
+        self.assertEqual(sorted(c for c, r in review.items()
+                                if not re.fullmatch("[1-5]+", r["sequence"])),
+                         [])
+
+
+class CanonicalEquivalentTest(unittest.TestCase):
+
+    def test_named_compatibility_ideographs_tie_with_their_canonical(self):
+        for compat, canonical in (("\uF92C", "\u90CE"), ("\uFA18", "\u793C"),
+                                  ("\uFA20", "\u8612")):
+            with self.subTest("U+%04X" % ord(compat)):
+                self.assertEqual(VALUE[compat], VALUE[canonical])
+
+    def test_listed_compatibility_ideographs_take_their_canonical_value(self):
+        found = 0
+        for char in VALUE:
+            canonical = canonical_of(char)
+            if canonical is not None and canonical in VALUE:
+                found += 1
+                with self.subTest("U+%04X" % ord(char)):
+                    self.assertEqual(VALUE[char], VALUE[canonical])
+        self.assertGreater(found, 0)
+
+    def test_compatibility_ideographs_without_decomposition_stand_alone(self):
+        # U+FA23 and U+FA24 are characters of their own: no other record
+        # shares their value.
+        for char in ("\uFA23", "\uFA24"):
+            with self.subTest("U+%04X" % ord(char)):
+                self.assertIsNone(canonical_of(char))
+                self.assertEqual(
+                    [c for c, v in VALUE.items() if v == VALUE[char]], [char])
+
+
+class SidecarTest(unittest.TestCase):
+
+    def test_review_sidecar_holds_the_table_in_its_order(self):
+        review = read_review()
+        self.assertEqual(list(review), [c for _, c, _ in RECORDS])
+        for char, record in review.items():
+            self.assertEqual(int(record["value"]), VALUE[char], char)
+
+    def test_readme_tables_are_made_from_the_sidecars(self):
+        # data/README.md's tables of decisions and counts must be exactly
+        # what the generator makes of the sidecars that ship.
+        sys.path.insert(0, DATA_DIR)
+        sys.dont_write_bytecode = True
+        from tablegen import emit
+        with open(sidecar("NameIndex1.review.tsv"), "rb") as f:
+            review = f.read()
+        with open(sidecar("NameIndex1.tiebreaks.tsv"), "rb") as f:
+            tiebreaks = f.read()
+        with open(sidecar("README.md"), encoding="utf-8") as f:
+            readme = f.read()
+        blocks = emit.readme_blocks(review, tiebreaks)
+        self.assertIn("hand decisions", blocks)
+        for name, body in blocks.items():
+            with self.subTest(name):
+                self.assertIn("%s\n%s\n%s" % (emit.README_BEGIN % name, body,
+                                               emit.README_END % name), readme)
+
+    def test_lock_pins_every_input_and_the_kept_ones_match(self):
+        lock = {}
+        with open(sidecar("sources.lock"), encoding="utf-8") as f:
+            for line in f:
+                if not line.startswith("#") and line.strip():
+                    name, version, digest = line.rstrip("\n").split("\t")
+                    lock[name] = (version, digest)
+        for name in ("unihan-strokes", "unihan-mappings", "unihan-variants",
+                     "table-db", "rime-stroke", "py-stroke", "cnchar-order",
+                     "structure", "components"):
+            with self.subTest(name):
+                self.assertIn(name, lock)
+                self.assertRegex(lock[name][0], r"\S+ \S+")
+                self.assertRegex(lock[name][1], r"\A[0-9a-f]{64}\Z")
+        # The inputs kept beside the table are the locked files.
+        for name, file in (("structure", "NameIndex1.structure.tsv"),
+                           ("components", "NameIndex1.components.tsv")):
+            with self.subTest(file):
+                with open(sidecar(file), "rb") as f:
+                    digest = hashlib.sha256(f.read()).hexdigest()
+                self.assertEqual(digest, lock[name][1])
 
 
 def main():
