@@ -49,7 +49,7 @@ std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
 
 // A list of names, or the names typeset in columns.
 CommandResult SortNames(const SortOptions& options, const NameIndex& index,
-                        std::u16string text, std::u16string& output) {
+                        std::u16string_view text, std::u16string& output) {
   // Line ends need no conversion on the way in: CR and LF end a name alike,
   // and extraction writes CR LF between the names it finds.
   SortOutcome outcome;
@@ -72,10 +72,13 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
     }
     std::vector<std::u16string> names;
     names.reserve(people.size());
+    const bool typed_whole = typeset.size() == people.size();
     for (size_t position : RenderOrder(people)) {
-      names.push_back(typeset.size() == people.size()
-                          ? std::move(typeset[position])
-                          : people[position].CleanName);
+      if (typed_whole) {
+        names.push_back(std::move(typeset[position]));
+      } else {
+        names.push_back(people[position].CleanName);
+      }
     }
     output =
         TypesetColumns(names, options.columns, options.crlf ? u"\r\n" : u"\n",
@@ -165,10 +168,9 @@ CommandResult RunSort(const SortOptions& options, const NameIndex& index,
     decoded.text.insert(0, 1, u'\uFEFF');
   }
   std::u16string output;
-  CommandResult result =
-      options.field > 0
-          ? SortRows(options, index, decoded.text, output)
-          : SortNames(options, index, std::move(decoded.text), output);
+  CommandResult result = options.field > 0
+                             ? SortRows(options, index, decoded.text, output)
+                             : SortNames(options, index, decoded.text, output);
   if (result.status != ExitStatus::kSorted) return result;
   std::optional<std::string> bytes = EncodeOutput(output, form);
   if (!bytes) {

@@ -19,7 +19,7 @@ std::filesystem::path TableFileIn(
 std::filesystem::path LocaleDirectoryIn(
     const std::filesystem::path& program_directory) {
   std::error_code error;
-  const std::filesystem::path beside = program_directory / "locale";
+  std::filesystem::path beside = program_directory / "locale";
   if (std::filesystem::is_directory(beside, error)) return beside;
   return (program_directory / ".." / ".." / "share" / "locale")
       .lexically_normal();
