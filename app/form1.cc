@@ -11,31 +11,22 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
-#include <QStyle>
 #include <QTextDocument>
+#include <QWindow>
 #include <exception>
 #include <new>
 #include <utility>
 
 #include "app/app_name.h"
 #include "app/failure_text.h"
+#include "app/form_layout.h"
 #include "app/text_file_drop.h"
+#include "core/order_kind.h"
+#include "core/separators.h"
 #include "layout/install_layout.h"
 
 namespace lorvane {
 namespace {
-
-// Positions and sizes in pixels at 96 dots per inch; Qt scales them at other
-// densities. Controls in a frame are placed from the frame's outer corner.
-constexpr QRect kImage1(0, 0, 974, 135);  // wider than the window: cut off
-constexpr QRect kFrame1(12, 145, 393, 444);
-constexpr QRect kTxt1(17, 29, 358, 364);
-constexpr QRect kComOrderKind(17, 408, 137, 20);
-constexpr QRect kCmdOrder(237, 403, 136, 31);
-constexpr QRect kFrame2(422, 145, 393, 444);
-constexpr QRect kTxt2(20, 29, 358, 364);
-constexpr QPoint kLabel1(20, 411);  // the label sizes itself to its caption
-constexpr QRect kComSepChar(63, 408, 75, 20);
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
@@ -43,15 +34,13 @@ std::filesystem::path ToPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QString ToQString(const std::u16string& text) {
+QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name,
-                             const QRect& geometry) {
+QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name) {
   auto* area = new QPlainTextEdit(frame);
   area->setObjectName(name);
-  area->setGeometry(geometry);
   area->setLineWrapMode(QPlainTextEdit::NoWrap);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -73,11 +62,10 @@ QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name,
   return area;
 }
 
-QComboBox* MakeList(QWidget* frame, const char* name, const QRect& geometry,
+QComboBox* MakeList(QWidget* frame, const char* name,
                     const QStringList& items) {
   auto* list = new QComboBox(frame);
   list->setObjectName(name);
-  list->setGeometry(geometry);
   list->setEditable(false);
   list->addItems(items);
   // addItems selects the first item by itself; the load sequence does that.
@@ -97,30 +85,47 @@ Form1::Form1(const QString& app_path, QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(kApplicationName);
   setWindowIcon(ProgramIcon());
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(kNaturalClientSize);
   BuildControls();
+  PlaceControls(kNaturalClientSize);
+}
+
+void Form1::PlaceControls(QSize client) {
+  const FormLayout layout = LayOutForm(client);
+  Image1->setGeometry(layout.image1);
+  Frame1->setGeometry(layout.frame1);
+  Txt1->setGeometry(layout.txt1);
+  ComOrderKind->setGeometry(layout.com_order_kind);
+  cmdOrder->setGeometry(layout.cmd_order);
+  Frame2->setGeometry(layout.frame2);
+  Txt2->setGeometry(layout.txt2);
+  Label1->move(layout.label1);
+  ComSepChar->setGeometry(layout.com_sep_char);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  PlaceControls(size());
+  QWidget::resizeEvent(event);
 }
 
 void Form1::BuildControls() {
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
-  Image1->setGeometry(kImage1);
   Image1->setPixmap(BannerPicture(devicePixelRatioF()));
   Image1->setScaledContents(true);
 
   Frame1 = new QGroupBox("排序前", this);
   Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(kFrame1);
-  Txt1 = MakeTextArea(Frame1, "Txt1", kTxt1);
+  Txt1 = MakeTextArea(Frame1, "Txt1");
   // A text file dropped on the input area becomes its text.
   new TextFileDrop(
       Txt1, [this](const std::u16string& text) { SetInputText(text); },
       [this](const Message& message) { show_message_(this, message); });
-  ComOrderKind = MakeList(Frame1, "ComOrderKind", kComOrderKind,
-                          {"姓氏笔画排序", "姓名笔画排序"});
+  QStringList kinds;
+  for (const OrderKindInfo& info : kOrderKinds) kinds << ToQString(info.label);
+  ComOrderKind = MakeList(Frame1, "ComOrderKind", kinds);
   cmdOrder = new QPushButton("开始排序", Frame1);
   cmdOrder->setObjectName("cmdOrder");
-  cmdOrder->setGeometry(kCmdOrder);
   // Enter in a text area is a new line, never a sort.
   cmdOrder->setAutoDefault(false);
   cmdOrder->setDefault(false);
@@ -128,14 +133,16 @@ void Form1::BuildControls() {
 
   Frame2 = new QGroupBox("排序后", this);
   Frame2->setObjectName("Frame2");
-  Frame2->setGeometry(kFrame2);
-  Txt2 = MakeTextArea(Frame2, "Txt2", kTxt2);
+  Txt2 = MakeTextArea(Frame2, "Txt2");
   Label1 = new QLabel("分隔符", Frame2);
   Label1->setObjectName("Label1");
-  Label1->move(kLabel1);
   Label1->adjustSize();
-  ComSepChar = MakeList(Frame2, "ComSepChar", kComSepChar,
-                        {"换行符", "制表符", "空格", "，"});
+  // The handlers map the item text back with SeparatorOfLabel.
+  QStringList separators;
+  for (const SeparatorInfo& info : kSeparators) {
+    separators << ToQString(info.label);
+  }
+  ComSepChar = MakeList(Frame2, "ComSepChar", separators);
 
   // The ordering list comes last although it stands in the left frame.
   setTabOrder(Txt1, cmdOrder);
@@ -179,10 +186,27 @@ void Form1::LoadNameIndex() {
 }
 
 void Form1::ShowCentred() {
-  const QRect screen_area = screen()->availableGeometry();
-  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                  screen_area));
+  // The window manager draws the frame only once the window is shown; until
+  // then room is kept for a title bar and borders.
+  QMargins frame(4, 32, 4, 4);
+  if (windowHandle() && !windowHandle()->frameMargins().isNull()) {
+    frame = windowHandle()->frameMargins();
+  }
+  FitInto(screen()->availableGeometry(), frame);
   show();
+}
+
+void Form1::FitInto(const QRect& available, const QMargins& frame) {
+  const QSize client = FittedClientSize(available.size(), frame);
+  if (client == kNaturalClientSize) {
+    setFixedSize(client);
+  } else {
+    setMinimumSize(kMinimumClientSize);
+    setMaximumSize(kNaturalClientSize);
+  }
+  setGeometry(PlacedClientArea(available, client, frame));
+  // A hidden window hears of its new size only when it is shown.
+  PlaceControls(client);
 }
 
 void Form1::cmdOrder_Click() {

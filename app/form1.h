@@ -1,11 +1,13 @@
 // Form1, the program's one window: the input area, the two lists, the button
-// and the output area, laid out in pixels at 96 dots per inch. It binds the
-// six window operations to its controls and routes the button and the
-// separator list to the ordering logic, which it owns with the table.
+// and the output area, laid out in pixels at 96 dots per inch
+// (app/form_layout.h). It binds the six window operations to its controls
+// and routes the button and the separator list to the ordering logic, which
+// it owns with the table.
 #ifndef LORVANE_APP_FORM1_H_
 #define LORVANE_APP_FORM1_H_
 
 #include <QIcon>
+#include <QMargins>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -27,12 +29,9 @@ class Form1 : public QWidget, public WindowOps {
   Q_OBJECT
 
  public:
-  // The client area, fixed: the window cannot be resized.
-  static constexpr int kClientWidth = 827;
-  static constexpr int kClientHeight = 599;
-
-  // Builds the window with its controls; nothing is selected and no table is
-  // loaded yet. `app_path` is the program directory, ending in a separator.
+  // Builds the window with its controls at its natural size, fixed; nothing
+  // is selected and no table is loaded yet. `app_path` is the program
+  // directory, ending in a separator.
   explicit Form1(const QString& app_path, QWidget* parent = nullptr);
 
   // Runs the load sequence once, before the window is first shown. Throws
@@ -40,8 +39,14 @@ class Form1 : public QWidget, public WindowOps {
   // be shown.
   void Load() { Form_Load(); }
 
-  // Shows the window centred on its screen.
+  // Shows the window centred on its screen, fitted to it (FitInto).
   void ShowCentred();
+
+  // Sizes the window for a screen area of `available`, the window frame
+  // taking `frame`: at its natural size and fixed when it fits, as it always
+  // was; else resizable up to the natural size, at the size that fits, with
+  // the controls laid out for it (app/form_layout.h).
+  void FitInto(const QRect& available, const QMargins& frame);
 
   // Replaces the way message boxes are shown (tests record them).
   void SetMessageHook(MessageHook hook) { show_message_ = std::move(hook); }
@@ -78,8 +83,13 @@ class Form1 : public QWidget, public WindowOps {
   // Replaces the whole text of a text area; CR LF becomes a line break.
   static void WriteText(QPlainTextEdit& area, const std::u16string& text);
 
+ protected:
+  // Lays the controls out for the new size.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void BuildControls();
+  void PlaceControls(QSize client);
   // The load sequence: first items of both lists, then the table. Throws the
   // table's failures.
   void Form_Load();

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -29,9 +30,13 @@ bool IsOrdinaryFile(const QString& path) {
 
 std::unique_ptr<Form1> OpenMainWindow(const QString& app_path,
                                       const MessageHook& show_message) {
-  if (!IsOrdinaryFile(DataFilePathOf(app_path))) {
-    show_message(nullptr, {Message::Icon::kNone, kApplicationName,
-                           "找不到排序数据库文件，无法正常运行！"});
+  const QString table = DataFilePathOf(app_path);
+  if (!IsOrdinaryFile(table)) {
+    // The user, or whoever installed the program, is told where to put it.
+    QString text = "找不到排序数据库文件，无法正常运行！\n\n查找的位置：" +
+                   QDir::toNativeSeparators(table);
+    if (QFileInfo(table).isDir()) text += "\n那里是一个文件夹，不是文件。";
+    show_message(nullptr, {Message::Icon::kNone, kApplicationName, text});
     return nullptr;
   }
   auto form = std::make_unique<Form1>(app_path);

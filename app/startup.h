@@ -25,9 +25,9 @@ bool IsOrdinaryFile(const QString& path);
 
 // Checks the table file, then creates the window and runs its load sequence.
 // Returns the loaded window, not yet shown. Returns null after telling the
-// user through `show_message`: "找不到排序数据库文件，无法正常运行！" when
-// the file is missing, or the failure (file, record, problem) when it does
-// not load.
+// user through `show_message`: "找不到排序数据库文件，无法正常运行！" and the
+// path it was looked for at when the file is missing, or the failure (file,
+// record, problem) when it does not load.
 std::unique_ptr<Form1> OpenMainWindow(const QString& app_path,
                                       const MessageHook& show_message);
 

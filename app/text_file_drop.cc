@@ -6,9 +6,12 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QUrl>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/file_reading.h"
 #include "core/line_ends.h"
 #include "core/text_decoding.h"
 
@@ -26,25 +29,76 @@ QStringList LocalFiles(const QMimeData* mime) {
   return files;
 }
 
+// "0xFF" for a byte, "U+D83D" for a code unit.
+QString Hex(unsigned value, int digits, const char* prefix) {
+  return prefix + QString::number(value, 16).toUpper().rightJustified(
+                      digits, QChar('0'));
+}
+
+// What is wrong with `bytes`, which `decoded` stopped at, in Chinese: which
+// byte, counted from 1, and what stands there.
+QString DecodingFault(std::string_view bytes, const DecodedText& decoded) {
+  const size_t at = *decoded.bad_byte;
+  const QString position = QString::number(at + 1);
+  const auto byte = [&](size_t i) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[i]));
+  };
+  switch (decoded.encoding) {
+    case TextEncoding::kUtf16Le:
+    case TextEncoding::kUtf16Be: {
+      if (at + 2 > bytes.size()) {
+        return QString(
+                   "文件的字节数是奇数，最后一个字节（第 %1 个）凑不成"
+                   "一个 UTF-16 字符")
+            .arg(position);
+      }
+      const bool big_endian = decoded.encoding == TextEncoding::kUtf16Be;
+      const unsigned unit = big_endian ? byte(at) << 8 | byte(at + 1)
+                                       : byte(at + 1) << 8 | byte(at);
+      // Only a surrogate without its other half stops UTF-16.
+      const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+      return QString(
+                 "从第 %1 个字节起是一个不成对的代理项 %2：%3缺少与它"
+                 "配对的%4位代理项")
+          .arg(position, Hex(unit, 4, "U+"), high ? "后面" : "前面",
+               high ? "低" : "高");
+    }
+    case TextEncoding::kUtf8:
+      return QString("第 %1 个字节 %2 不是有效的 UTF-8")
+          .arg(position, Hex(byte(at), 2, "0x"));
+    default:
+      return QString("第 %1 个字节 %2 无法识别")
+          .arg(position, Hex(byte(at), 2, "0x"));
+  }
+}
+
 }  // namespace
 
 DroppedFile ReadDroppedFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-    return {{}, QString("无法读取文件“%1”。").arg(name)};
+  const FileRead read = ReadWholeFile(
+      std::filesystem::path(QFile::encodeName(path).toStdString()),
+      FileKinds::kRegularOnly);
+  if (read.fault != FileFault::kNone) {
+    return {{},
+            QString("无法读取文件“%1”：%2。")
+                .arg(name, QString::fromStdString(FaultTextChinese(read)))};
   }
-  const QByteArray bytes = file.readAll();
-  const DecodedText decoded = DecodeText(
-      std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-      TextEncoding::kAuto);
-  if (decoded.bad_byte) {
+  const std::string& bytes = read.bytes;
+  const DecodedText decoded = DecodeText(bytes, TextEncoding::kAuto);
+  if (!decoded.bad_byte) return {ToCrLf(decoded.text), {}};
+  // Auto decoding reads GB18030 only what has no byte-order mark and is not
+  // UTF-8; UTF-16, and UTF-8 that fails, only after their mark.
+  if (decoded.encoding == TextEncoding::kGb18030) {
     return {{},
             QString("文件“%1”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-                    "（带字节顺序标记），也不是 GB18030/GBK。")
-                .arg(name)};
+                    "（带字节顺序标记），也不是 GB18030/GBK（%2）。")
+                .arg(name, DecodingFault(bytes, decoded))};
   }
-  return {ToCrLf(decoded.text), {}};
+  return {{},
+          QString("文件“%1”开头的字节顺序标记表明它是 %2 编码的文本，但%3。")
+              .arg(name, DisplayName(decoded.encoding),
+                   DecodingFault(bytes, decoded))};
 }
 
 TextFileDrop::TextFileDrop(QPlainTextEdit* area, PutText put_text,

@@ -1,7 +1,8 @@
 // Text files dropped on the input area become its text, decoded as the
 // command decodes its input (core/text_decoding.h): a byte-order mark
 // decides, else UTF-8 when valid, else GB18030. A file that cannot be read
-// or decoded is named in a message and the text stays as it was.
+// or decoded is named in a message that says why (what the system said, or
+// which byte does not decode and what it is), and the text stays as it was.
 #ifndef LORVANE_APP_TEXT_FILE_DROP_H_
 #define LORVANE_APP_TEXT_FILE_DROP_H_
 

@@ -19,7 +19,8 @@ class WindowOps {
   virtual void SetInputText(const std::u16string& text) = 0;
   // Selected index of the ordering list: 0 surname kind, 1 whole-name kind.
   virtual int16_t GetOrderKindIndex() = 0;
-  // Text of the selected separator item ("换行符", "制表符", "空格", "，").
+  // Text of the selected separator item, a label of kSeparators ("换行符",
+  // "制表符", "空格", "，", "、").
   virtual std::u16string GetSeparatorText() = 0;
   // Replaces the whole text of the output area.
   virtual void SetOutputText(const std::u16string& text) = 0;

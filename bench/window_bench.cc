@@ -32,7 +32,9 @@ class LoadedWindow {
                                     qPrintable(message.text));
                            });
     if (!form_) std::abort();
-    form_->ShowCentred();
+    // At its natural size: the offscreen screen (800 x 800) would have it
+    // fitted narrower, and the figures are for the window as users see it.
+    form_->show();
     Settle();
     const std::u16string& names = NamesText(kNames);
     QString text =

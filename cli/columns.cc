@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/terminal_text.h"
+
 namespace lorvane {
 namespace {
 
@@ -26,19 +28,33 @@ std::vector<size_t> CharacterStarts(std::u16string_view name) {
 
 struct Cell {
   std::u16string text;
-  size_t width;  // in characters
+  size_t width;  // in terminal cells
 };
 
 Cell Spaced(std::u16string_view name) {
   const std::vector<size_t> starts = CharacterStarts(name);
-  if (starts.size() != 2) return {std::u16string(name), starts.size()};
+  if (starts.size() != 2) return {std::u16string(name), CellWidth(name)};
   std::u16string text(name.substr(0, starts[1]));
   text += kIdeographicSpace;
   text += name.substr(starts[1]);
-  return {std::move(text), 3};
+  return {text, CellWidth(text)};
 }
 
 }  // namespace
+
+std::u16string TypesetNameOf(std::u16string_view extracted) {
+  extracted = extracted.substr(
+      0, std::min(extracted.find(u'('), extracted.find(u'（')));
+  std::u16string name;
+  name.reserve(extracted.size());
+  for (char16_t unit : extracted) {
+    if (unit != u' ') name += unit;
+  }
+  const size_t first = name.find_first_not_of(kIdeographicSpace);
+  if (first == std::u16string::npos) return {};
+  return name.substr(first,
+                     name.find_last_not_of(kIdeographicSpace) + 1 - first);
+}
 
 std::u16string TypesetColumns(const std::vector<std::u16string>& names,
                               int columns, std::u16string_view line_end,
@@ -60,8 +76,9 @@ std::u16string TypesetColumns(const std::vector<std::u16string>& names,
     if (last_of_line || last) {
       if (!last || final_line_end) out += line_end;
     } else {
-      out.append(column_width[i % per_line] - cells[i].width + 2,
-                 kIdeographicSpace);
+      const size_t fill = column_width[i % per_line] - cells[i].width + 4;
+      if (fill % 2 == 1) out += u' ';
+      out.append(fill / 2, kIdeographicSpace);
     }
   }
   return out;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "cli/messages.h"
 #include "core/utf.h"
 
 namespace lorvane {
@@ -81,7 +82,7 @@ SplitRows SplitCsvRows(std::u16string_view text16, int field) {
   SplitRows result;
   std::unique_ptr<csv_parser, ParserFree> parser(new csv_parser);
   if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
-    result.error = "out of memory";
+    result.error = Tr("out of memory");
     return result;
   }
   CsvState state;
@@ -103,9 +104,9 @@ SplitRows SplitCsvRows(std::u16string_view text16, int field) {
   };
   auto fail = [&](size_t at) {
     result.rows.clear();
-    result.error = "line " +
-                   std::to_string(line + LineEndsBetween(text, from, at)) +
-                   ": a double quote out of place (RFC 4180 quoting)";
+    result.error =
+        Format(Tr("line %s: a double quote out of place (RFC 4180 quoting)"),
+               {std::to_string(line + LineEndsBetween(text, from, at))});
   };
   for (size_t i = 0; i < text.size(); ++i) {
     if (i < from) continue;  // the LF of a CR LF already taken

@@ -1,17 +1,20 @@
 // lorvane-sort: one sort request from the command line.
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/sort_command.h"
 #include "core/failure.h"
+#include "core/file_reading.h"
 #include "core/name_index.h"
 #include "layout/install_layout.h"
 
@@ -34,8 +37,12 @@ int Fail(const std::string& message) {
 int Main(int argc, char** argv) {
   using namespace lorvane;
   std::ios::sync_with_stdio(false);
+  // Without its catalogue the command speaks English.
+  UseLanguage(LanguageOf(std::getenv), LocaleDirectoryIn(ProgramDirectory()));
   ParsedOptions parsed = ParseOptions({argv + 1, argv + argc});
-  if (!parsed.options) return Fail(parsed.error + " (see --help)");
+  if (!parsed.options) {
+    return Fail(Format(Tr("%s (see --help)"), {parsed.error}));
+  }
   const SortOptions& options = *parsed.options;
   if (options.help) {
     std::cout << UsageText();
@@ -52,19 +59,28 @@ int Main(int argc, char** argv) {
                                   ? std::filesystem::path(*options.data_file)
                                   : TableFileIn(ProgramDirectory()));
   } catch (const Failure& failure) {
+    // The Chinese message names the table file already.
+    if (CurrentLanguage() == MessageLanguage::kChinese) {
+      return Fail(failure.chinese());
+    }
     return Fail(std::string("cannot load the character table: ") +
                 failure.what());
   }
 
   std::string input;
   if (options.input_file && *options.input_file != "-") {
-    std::ifstream file(*options.input_file, std::ios::binary);
-    if (std::filesystem::is_directory(*options.input_file) || !file ||
-        !ReadAll(file, input)) {
-      return Fail("cannot read " + *options.input_file);
+    // A pipe is input too: lorvane-sort <(iconv -f big5 names.txt).
+    FileRead read = ReadWholeFile(*options.input_file, FileKinds::kStreamsToo);
+    if (read.fault != FileFault::kNone) {
+      return Fail(Format(
+          Tr("cannot read %s: %s"),
+          {*options.input_file, CurrentLanguage() == MessageLanguage::kChinese
+                                    ? FaultTextChinese(read)
+                                    : FaultText(read)}));
     }
+    input = std::move(read.bytes);
   } else if (!ReadAll(std::cin, input)) {
-    return Fail("cannot read standard input");
+    return Fail(Tr("cannot read standard input"));
   }
 
   CommandResult result = RunSort(options, index, input);
@@ -80,14 +96,14 @@ int Main(int argc, char** argv) {
   std::cout << result.output;
   std::cout.flush();
   return std::cout ? Exit(ExitStatus::kSorted)
-                   : Fail("cannot write the output");
+                   : Fail(lorvane::Tr("cannot write the output"));
 }
 
 int main(int argc, char** argv) {
   try {
     return Main(argc, argv);
   } catch (const std::bad_alloc&) {
-    return Fail("out of memory");
+    return Fail(lorvane::Tr("out of memory"));
   } catch (const std::exception& failure) {
     return Fail(failure.what());
   }

@@ -23,7 +23,9 @@ struct SortOptions {
   bool final_separator = true;  // false: none after the last entry
   bool raw = false;
   TextEncoding encoding = TextEncoding::kAuto;
-  OutputEncoding output_encoding = OutputEncoding::kUtf8;
+  // nullopt: rows come back in the encoding and byte-order mark they were
+  // read in, a list in UTF-8.
+  std::optional<OutputEncoding> output_encoding;
   bool crlf = false;  // CR LF line ends in the output
   int columns = 0;    // > 0: names typeset this many to a line
   int field = 0;      // > 0: whole rows ordered by the name in this field
@@ -40,7 +42,8 @@ struct ParsedOptions {
   std::string error;  // set when options is nullopt
 };
 
-// Parses the arguments after the program name.
+// Parses the arguments after the program name. The error is in the
+// language of cli/messages.h.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 // Bounds of --columns and --field.
@@ -52,7 +55,7 @@ constexpr int kMaxField = 32767;
 // only.
 std::vector<std::string_view> ValueWords(std::string_view option);
 
-// The --help text.
+// The --help text, in the language of cli/messages.h.
 std::string UsageText();
 // "lorvane-sort VERSION" and a line break.
 extern const char kVersionText[];

@@ -28,22 +28,58 @@ std::optional<std::string> Convert(std::u16string_view text,
   return bytes;
 }
 
+const char* ConverterName(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf16Le:
+      return "UTF-16LE";
+    case TextEncoding::kUtf16Be:
+      return "UTF-16BE";
+    case TextEncoding::kGb18030:
+      return "GB18030";
+    case TextEncoding::kGbk:
+      // Windows code page 936, as the input decoder reads it.
+      return "GBK";
+    case TextEncoding::kAuto:
+    case TextEncoding::kUtf8:
+      break;
+  }
+  return "UTF-8";
+}
+
 }  // namespace
 
-std::optional<std::string> EncodeOutput(std::u16string_view text,
-                                        OutputEncoding encoding) {
+OutputForm FormOf(OutputEncoding encoding) {
   switch (encoding) {
     case OutputEncoding::kGb18030:
-      return Convert(text, "GB18030");
-    case OutputEncoding::kUtf16Le: {
-      std::optional<std::string> bytes = Convert(text, "UTF-16LE");
-      if (bytes) bytes->insert(0, "\xFF\xFE");
-      return bytes;
-    }
+      return {TextEncoding::kGb18030, false};
+    case OutputEncoding::kUtf16Le:
+      return {TextEncoding::kUtf16Le, true};
     case OutputEncoding::kUtf8:
       break;
   }
-  return Utf16ToUtf8(text);
+  return {TextEncoding::kUtf8, false};
+}
+
+std::optional<std::string> EncodeOutput(std::u16string_view text,
+                                        OutputForm form) {
+  if (form.encoding == TextEncoding::kUtf8 ||
+      form.encoding == TextEncoding::kAuto) {
+    // The common case, without ICU. No unpaired surrogate reaches here:
+    // every input decoder refuses them.
+    std::string bytes = Utf16ToUtf8(text);
+    if (form.byte_order_mark) bytes.insert(0, "\xEF\xBB\xBF");
+    return bytes;
+  }
+  // The mark is U+FEFF written in the encoding itself: FF FE, FE FF, or
+  // 84 31 95 33 in GB18030.
+  std::u16string marked;
+  if (form.byte_order_mark) {
+    marked.reserve(text.size() + 1);
+    marked += u'\uFEFF';
+    marked += text;
+    text = marked;
+  }
+  return Convert(text, ConverterName(form.encoding));
 }
 
 }  // namespace lorvane

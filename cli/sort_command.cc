@@ -6,10 +6,12 @@
 
 #include "cli/columns.h"
 #include "cli/csv_rows.h"
+#include "cli/messages.h"
 #include "cli/output_encoding.h"
 #include "cli/rows.h"
 #include "core/failure.h"
 #include "core/line_ends.h"
+#include "core/name_extraction.h"
 #include "core/rendering.h"
 #include "core/sort_request.h"
 #include "core/text_decoding.h"
@@ -27,46 +29,73 @@ CommandResult NothingToSort(std::u16string_view prompt) {
 }
 
 std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
-  std::string message = std::string("the input is not valid ") +
-                        DisplayName(decoded.encoding) + " at byte offset " +
-                        std::to_string(*decoded.bad_byte);
-  if (asked == TextEncoding::kAuto) {
-    // Auto reads GB18030 only what is not UTF-8, and anything else only
-    // after a byte-order mark.
-    message += decoded.encoding == TextEncoding::kGb18030
-                   ? " (nor UTF-8; name its encoding with --encoding)"
-                   : " (as its byte-order mark says)";
+  const std::string encoding = DisplayName(decoded.encoding);
+  const std::string offset = std::to_string(*decoded.bad_byte);
+  if (asked != TextEncoding::kAuto) {
+    return Format(Tr("the input is not valid %s at byte offset %s"),
+                  {encoding, offset});
   }
-  return message;
+  // Auto reads GB18030 only what is not UTF-8, and anything else only after
+  // a byte-order mark.
+  if (decoded.encoding == TextEncoding::kGb18030) {
+    return Format(Tr("the input is not valid %s at byte offset %s (nor "
+                     "UTF-8; name its encoding with --encoding)"),
+                  {encoding, offset});
+  }
+  return Format(Tr("the input is not valid %s at byte offset %s (as its "
+                   "byte-order mark says)"),
+                {encoding, offset});
 }
 
 // A list of names, or the names typeset in columns.
 CommandResult SortNames(const SortOptions& options, const NameIndex& index,
-                        std::u16string text, std::u16string& output) {
-  // The window's text has CR LF line ends; raw input is taken as it is.
-  if (!options.raw) text = ToCrLf(text);
+                        std::u16string_view text, std::u16string& output) {
+  // Line ends need no conversion on the way in: CR and LF end a name alike,
+  // and extraction writes CR LF between the names it finds.
   SortOutcome outcome;
   try {
     outcome = Sort(index, text, options.order_kind);
   } catch (const Failure& failure) {
-    return Fail(failure.what());
+    return Fail(FailureText(failure));
   }
   if (outcome.prompt) return NothingToSort(*outcome.prompt);
   const std::vector<PersonEntry>& people = outcome.people;
   if (options.columns > 0) {
+    // The entries hold every space as U+0020. The same extraction keeping
+    // U+3000 cuts the same names, one for each entry in order, so a
+    // full-width space typed inside a name reaches the print.
+    const std::u16string typed =
+        ExtractNamesFrom(outcome.trimmed_input, NameSpaces::kKeepIdeographic);
+    std::vector<std::u16string> typeset;
+    for (std::u16string_view piece : SplitAtLineBreaks(typed)) {
+      if (!piece.empty()) typeset.push_back(TypesetNameOf(piece));
+    }
     std::vector<std::u16string> names;
     names.reserve(people.size());
+    const bool typed_whole = typeset.size() == people.size();
     for (size_t position : RenderOrder(people)) {
-      names.push_back(people[position].CleanName);
+      if (typed_whole) {
+        names.push_back(std::move(typeset[position]));
+      } else {
+        names.push_back(people[position].CleanName);
+      }
     }
     output =
         TypesetColumns(names, options.columns, options.crlf ? u"\r\n" : u"\n",
                        options.final_separator);
     return {};
   }
-  output = Render(people, options.separator, {options.final_separator});
-  if (!options.raw) output = ToLf(output);
-  if (options.crlf) output = ToCrLf(output);
+  // Raw output keeps the window's CR LF; otherwise lines end as asked.
+  const std::u16string_view line_end =
+      options.raw || options.crlf ? u"\r\n" : u"\n";
+  output =
+      Render(people, options.separator, {options.final_separator, line_end});
+  // A separator text of its own may hold line ends too.
+  const auto* custom = std::get_if<std::u16string>(&options.separator);
+  if (custom && !options.raw &&
+      custom->find_first_of(u"\r\n") != std::u16string::npos) {
+    output = options.crlf ? ToCrLf(ToLf(output)) : ToLf(output);
+  }
   return {};
 }
 
@@ -88,8 +117,9 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
   fields.reserve(rows.size());
   for (Row& row : rows) {
     if (!row.field) {
-      return Fail("line " + std::to_string(row.line) + " has no field " +
-                  std::to_string(options.field));
+      return Fail(
+          Format(Tr("line %s has no field %s"),
+                 {std::to_string(row.line), std::to_string(options.field)}));
     }
     fields.push_back(std::move(*row.field));
   }
@@ -97,7 +127,7 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
   try {
     people = SortFields(index, fields, options.order_kind);
   } catch (const Failure& failure) {
-    return Fail(failure.what());
+    return Fail(FailureText(failure));
   }
   // A last row written without a line end gets the one the first row has,
   // so that no two rows run together.
@@ -119,24 +149,33 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
 
 }  // namespace
 
+OutputForm ChosenOutputForm(const SortOptions& options,
+                            const DecodedText& input) {
+  if (options.output_encoding) return FormOf(*options.output_encoding);
+  // Rows come back as written; a list is a new text, and UTF-8.
+  if (options.field > 0) return {input.encoding, input.byte_order_mark};
+  return {};
+}
+
 CommandResult RunSort(const SortOptions& options, const NameIndex& index,
                       std::string_view input) {
   DecodedText decoded = DecodeText(input, options.encoding);
   if (decoded.bad_byte) return Fail(DecodingError(decoded, options.encoding));
+  const OutputForm form = ChosenOutputForm(options, decoded);
   // The window would read a byte-order mark as a character; raw input keeps
   // it, as it keeps everything else.
   if (options.raw && decoded.byte_order_mark) {
     decoded.text.insert(0, 1, u'\uFEFF');
   }
   std::u16string output;
-  CommandResult result =
-      options.field > 0
-          ? SortRows(options, index, decoded.text, output)
-          : SortNames(options, index, std::move(decoded.text), output);
+  CommandResult result = options.field > 0
+                             ? SortRows(options, index, decoded.text, output)
+                             : SortNames(options, index, decoded.text, output);
   if (result.status != ExitStatus::kSorted) return result;
-  std::optional<std::string> bytes =
-      EncodeOutput(output, options.output_encoding);
-  if (!bytes) return Fail("the output cannot be written in that encoding");
+  std::optional<std::string> bytes = EncodeOutput(output, form);
+  if (!bytes) {
+    return Fail(Tr("the output cannot be written in that encoding"));
+  }
   result.output = std::move(*bytes);
   return result;
 }

@@ -8,7 +8,9 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "cli/output_encoding.h"
 #include "core/name_index.h"
+#include "core/text_decoding.h"
 
 namespace lorvane {
 
@@ -18,9 +20,15 @@ struct CommandResult {
   std::string error;   // one UTF-8 line for standard error, without its end
 };
 
+// The form the output is written in: what --output-encoding names; else
+// whole rows in the encoding and byte-order mark of `input` as decoded, so
+// that an Excel CSV keeps its mark and a GBK file stays GBK; else UTF-8.
+OutputForm ChosenOutputForm(const SortOptions& options,
+                            const DecodedText& input);
+
 // Decodes `input` and sorts it with the table `index` as the options say:
 // a list of names, names typeset in columns, or whole rows. On failure
-// `output` is empty.
+// `output` is empty; the error is in the language of cli/messages.h.
 CommandResult RunSort(const SortOptions& options, const NameIndex& index,
                       std::string_view input);
 

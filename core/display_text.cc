@@ -48,4 +48,16 @@ std::string EscapedForDisplay(std::u16string_view text) {
   return out;
 }
 
+std::string ExcerptForDisplay(std::u16string_view text, size_t max_characters) {
+  size_t end = 0;
+  for (size_t characters = 0; end < text.size(); ++characters) {
+    if (characters == max_characters) {
+      // Only what is kept is escaped: the rest may be megabytes.
+      return EscapedForDisplay(text.substr(0, end)) + "…";
+    }
+    NextCodePoint(text, end);
+  }
+  return EscapedForDisplay(text);
+}
+
 }  // namespace lorvane

@@ -5,6 +5,7 @@
 #ifndef LORVANE_CORE_DISPLAY_TEXT_H_
 #define LORVANE_CORE_DISPLAY_TEXT_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,16 @@ namespace lorvane {
 // (or "\UXXXXXXXX" beyond the BMP) for the other characters that do not
 // show, and a backslash doubled.
 std::string EscapedForDisplay(std::u16string_view text);
+
+// How many characters of a quoted text a message shows.
+inline constexpr size_t kExcerptCharacters = 40;
+
+// `text` escaped as EscapedForDisplay does, cut after `max_characters`
+// characters (a surrogate pair counts once) with "…" put after what is
+// kept, so that a message quoting a field of megabytes stays one short
+// line. Text no longer than that is shown whole.
+std::string ExcerptForDisplay(std::u16string_view text,
+                              size_t max_characters = kExcerptCharacters);
 
 }  // namespace lorvane
 

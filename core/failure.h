@@ -16,8 +16,8 @@ class Failure : public std::runtime_error {
     kOverflow,            // a 16-bit value would pass its range
     kOutOfRange,          // rendering while there is no list
     kConversion,          // a table value that does not read as a number
-    kFileNotFound,        // the table file is missing or not a file
-    kReadFailure,         // the table file could not be read
+    kFileNotFound,        // the table file is missing
+    kReadFailure,         // the table file is no file or could not be read
     kInvalidBufferBound,  // the table file is empty: no buffer to read into
     kNotATable,           // no record of the file pairs a character and value
   };

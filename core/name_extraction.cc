@@ -97,7 +97,8 @@ class NameBuilder {
 // Feeds the character `c` of class `name_class` to `name`. A caller that
 // reaches here with a separator, an enumeration mark or a dash keeps it in
 // the name (a field is one name); a dash or point fed here is a name dot.
-void Feed(NameBuilder& name, NameClass name_class, char32_t c) {
+void Feed(NameBuilder& name, NameClass name_class, char32_t c,
+          NameSpaces spaces = NameSpaces::kAscii) {
   switch (name_class) {
     case NameClass::kRadical:
       name.AddHan(RadicalIdeograph(c));
@@ -111,7 +112,9 @@ void Feed(NameBuilder& name, NameClass name_class, char32_t c) {
     case NameClass::kIgnorable:
       break;
     case NameClass::kSpace:
-      name.Add(name_class, u' ');
+      name.Add(
+          name_class,
+          spaces == NameSpaces::kKeepIdeographic && c == u'\u3000' ? c : u' ');
       break;
     case NameClass::kNameDot:
     case NameClass::kDashOrPoint:
@@ -138,7 +141,7 @@ bool IsNameDotHere(const NameBuilder& name, std::u16string_view text,
 
 }  // namespace
 
-std::u16string ExtractNamesFrom(std::u16string_view text) {
+std::u16string ExtractNamesFrom(std::u16string_view text, NameSpaces spaces) {
   std::u16string result;
   result.reserve(text.size() + text.size() / 2);
   NameBuilder name;
@@ -152,7 +155,7 @@ std::u16string ExtractNamesFrom(std::u16string_view text) {
                            (name_class == NameClass::kDashOrPoint &&
                             !IsNameDotHere(name, text, i));
     if (!ends_name) {
-      Feed(name, name_class, c);
+      Feed(name, name_class, c, spaces);
       continue;
     }
     const std::u16string_view finished = name.Finish();

@@ -20,14 +20,27 @@
 
 namespace lorvane {
 
+// How extraction writes the spaces of a name.
+enum class NameSpaces {
+  // Every space as U+0020: the names as the ordering and the window read
+  // them.
+  kAscii,
+  // The ideographic space U+3000 as itself, any other as U+0020: for
+  // typesetting, where a full-width space typed inside a name is part of
+  // how it looks. The names are cut exactly as with kAscii.
+  kKeepIdeographic,
+};
+
 // The names of `text` in order, joined by CR LF. Every space (the
-// ideographic space U+3000, the no-break space, …) is written as U+0020,
+// ideographic space U+3000, the no-break space, …) is written as U+0020
+// (U+3000 kept with kKeepIdeographic),
 // every name dot (•, ・, ‧, and "-" or "." between two Han characters) as
 // "·" U+00B7, a radical as its ideograph; a variation selector stays after a
 // Han character, and other default-ignorable code points are dropped; other
 // characters as they are. The result ends with CR LF exactly when the last
 // name was followed by a separating unit; it is empty when no name is found.
-std::u16string ExtractNamesFrom(std::u16string_view text);
+std::u16string ExtractNamesFrom(std::u16string_view text,
+                                NameSpaces spaces = NameSpaces::kAscii);
 
 // One name given whole, as a table's field is: from its first Han character
 // to its end as ExtractNamesFrom finds it, every character written as

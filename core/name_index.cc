@@ -1,15 +1,13 @@
 #include "core/name_index.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
 #include <string>
-#include <system_error>
 
 #include "core/character_forms.h"
 #include "core/cp936.h"
 #include "core/display_text.h"
 #include "core/failure.h"
+#include "core/file_reading.h"
 #include "core/limits.h"
 #include "core/utf16.h"
 
@@ -46,12 +44,14 @@ NumberRead ReadValue(std::u16string_view field, int16_t& value) {
   return NumberRead::kOk;
 }
 
+// A field quoted in a message: a table value of megabytes must not make a
+// message of megabytes.
 std::string Quoted(std::u16string_view text) {
-  return "\"" + EscapedForDisplay(text) + "\"";
+  return "\"" + ExcerptForDisplay(text) + "\"";
 }
 
 std::string ChineseQuoted(std::u16string_view text) {
-  return "“" + EscapedForDisplay(text) + "”";
+  return "“" + ExcerptForDisplay(text) + "”";
 }
 
 std::string RecordZh(int32_t record_number) {
@@ -136,23 +136,31 @@ NameIndex NameIndex::Parse(std::u16string_view text) {
 
 NameIndex NameIndex::Parse(const TableText& table) {
   NameIndex index;
-  std::u16string record;
+  const std::u16string_view text = table.text;
+  std::u16string joined;  // a record that held an LF, without it
   int32_t record_number = 0;
-  // One past the end stands for a line end after a last record that has
-  // none.
-  const size_t end = table.text.size();
-  for (size_t i = 0; i <= end; ++i) {
-    const char16_t c = i < end ? table.text[i] : u'\r';
-    if (c == u'\n') continue;  // an LF never counts, wherever it stands
-    if (c != u'\r') {
-      record.push_back(c);
-      continue;
+  size_t start = 0;
+  while (start < text.size()) {
+    // A last record without a line end ends where the text does.
+    const size_t cr = std::min(text.find(u'\r', start), text.size());
+    std::u16string_view record = text.substr(start, cr - start);
+    // An LF never counts, wherever it stands; it mostly starts a record,
+    // after the CR of a CR LF.
+    while (!record.empty() && record.front() == u'\n') record.remove_prefix(1);
+    if (record.find(u'\n') != record.npos) {
+      joined.clear();
+      for (char16_t c : record) {
+        if (c != u'\n') joined.push_back(c);
+      }
+      record = joined;
     }
-    if (i == end && record.empty()) break;  // the file ended its last line
+    const size_t next = cr + 1;
+    if (cr == text.size() && record.empty()) break;  // the last line ended
+    start = next;
     ++record_number;
-    // The first undecodable sequence, if it lies before this CR, lies in
-    // this record.
-    if (!table.invalid.empty() && table.invalid.front() < i) {
+    // The first undecodable sequence, if it lies before this record's end,
+    // lies in this record.
+    if (!table.invalid.empty() && table.invalid.front() < cr) {
       throw Failure::Conversion(
           "record " + std::to_string(record_number) +
               ": bytes that are neither code page 936 nor a GB18030 "
@@ -161,7 +169,6 @@ NameIndex NameIndex::Parse(const TableText& table) {
               "含有既不是代码页 936（GBK）也不是 GB18030 四字节编码的字节。");
     }
     index.AddSlot(record, record_number);
-    record.clear();
   }
   index.AddCompatibilityIdeographs();
   return index;
@@ -188,36 +195,22 @@ NameIndex LoadNameIndexFile(const std::filesystem::path& file) {
   const std::string where = file.string();
   // Every Chinese message names the file first.
   const std::string in_file = "排序数据库文件“" + where + "”：";
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    throw Failure::FileNotFound(where + ": no such file",
-                                in_file + "找不到这个文件。");
+  const FileRead read = ReadWholeFile(file, FileKinds::kRegularOnly);
+  if (read.fault == FileFault::kNotFound) {
+    throw Failure::FileNotFound(where + ": " + FaultText(read),
+                                in_file + FaultTextChinese(read) + "。");
   }
-  uintmax_t length = std::filesystem::file_size(file, error);
-  if (error) {
-    throw Failure::ReadFailure(where + ": " + error.message(),
-                               in_file + "无法读取文件的大小。");
+  if (read.fault != FileFault::kNone) {
+    throw Failure::ReadFailure(where + ": " + FaultText(read),
+                               in_file + FaultTextChinese(read) + "。");
   }
-  if (length == 0) {
+  const std::string& bytes = read.bytes;
+  if (bytes.empty()) {
     throw Failure::InvalidBufferBound(
         where +
             ": the file holds no bytes at all; a character table holds one "
             "line per character",
         in_file + "文件是空的（0 字节）。");
-  }
-
-  std::string bytes(static_cast<size_t>(length), '\0');
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    const std::string reason = std::strerror(errno);
-    throw Failure::ReadFailure(
-        where + ": cannot open the file (" + reason + ")",
-        in_file + "无法打开文件（" + reason + "）。");
-  }
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(length))) {
-    throw Failure::ReadFailure(
-        where + ": cannot read its " + std::to_string(length) + " bytes",
-        in_file + "无法读出文件的 " + std::to_string(length) + " 个字节。");
   }
   try {
     return ParseTableBytes(bytes);

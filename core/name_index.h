@@ -89,10 +89,11 @@ class NameIndex {
 // Parse, and not a table when no slot holds exactly one character.
 NameIndex ParseTableBytes(std::string_view bytes);
 
-// Reads the table file whole and parses it. Throws: file not found (missing,
-// or not a regular file), read failure, invalid buffer bound (an empty
-// file), the failures of Parse, and not a table when no slot holds exactly
-// one character; each names the file.
+// Reads the table file whole and parses it. Throws: file not found (no such
+// file), read failure (a directory, not a regular file, no permission, or
+// what else the system reported, in its words), invalid buffer bound (an
+// empty file), the failures of Parse, and not a table when no slot holds
+// exactly one character; each names the file.
 NameIndex LoadNameIndexFile(const std::filesystem::path& file);
 
 }  // namespace lorvane

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/translatable.h"
+
 namespace lorvane {
 
 enum class OrderKind {
@@ -21,15 +23,15 @@ struct OrderKindInfo {
   OrderKind kind;
   std::u16string_view label;  // the window's list item
   std::string_view word;      // the command's --kind value
-  std::string_view help;      // what --help says of it
+  std::string_view help;      // what --help says of it, in English
 };
 
 // In the order of the window's list: item 0 is the surname kind.
 inline constexpr OrderKindInfo kOrderKinds[] = {
     {OrderKind::kSurname, u"姓氏笔画排序", "surname",
-     "surname first, then length, then the rest"},
+     TranslatableText("surname first, then length, then the rest")},
     {OrderKind::kWholeName, u"姓名笔画排序", "whole",
-     "the whole name, character by character"},
+     TranslatableText("the whole name, character by character")},
 };
 
 // The kind whose command word is `word`; nullopt for any other text.

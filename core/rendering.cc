@@ -47,7 +47,8 @@ std::u16string Render(const std::vector<PersonEntry>& people,
   const std::vector<size_t> order = RenderOrder(people);
   const auto* built_in = std::get_if<Separator>(&separator);
   const bool whole = built_in && *built_in == Separator::kLineBreak;
-  const std::u16string_view text = SeparatorText(separator);
+  const std::u16string_view text =
+      whole ? options.line_end : SeparatorText(separator);
   // The text is sized once: at 32,767 names it is hundreds of kilobytes.
   size_t length = order.size() * text.size();
   for (size_t position : order) {
@@ -61,7 +62,7 @@ std::u16string Render(const std::vector<PersonEntry>& people,
     out += text;
   }
   if (!options.final_separator && !out.empty()) {
-    out.resize(out.size() - SeparatorText(separator).size());
+    out.resize(out.size() - text.size());
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #define LORVANE_CORE_RENDERING_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/person_entry.h"
@@ -22,6 +23,8 @@ void AppendEntry(const PersonEntry& entry, const ListSeparator& separator,
 struct RenderOptions {
   // False: the last entry goes without its separator.
   bool final_separator = true;
+  // What the line-break separator writes; files on Linux want LF alone.
+  std::u16string_view line_end = u"\r\n";
 };
 
 // The ranked `people` in output order, each followed by `separator`.

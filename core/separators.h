@@ -9,26 +9,33 @@
 #include <string_view>
 #include <variant>
 
+#include "core/translatable.h"
+
 namespace lorvane {
 
 // The built-in separators. A line break shows each entry whole (RawText,
 // remark included); the others show the name alone (CleanName).
-enum class Separator { kLineBreak, kTab, kSpace, kComma };
+enum class Separator { kLineBreak, kTab, kSpace, kComma, kEnumerationComma };
 
 struct SeparatorInfo {
   Separator separator;
   std::u16string_view label;  // the window's list item
   std::string_view word;      // the command's --sep value
   std::u16string_view text;   // what follows each entry
-  std::string_view help;      // what --help says of it
+  std::string_view help;      // what --help says of it, in English
 };
 
 // In the order of the window's list: item 0 is the line break.
 inline constexpr SeparatorInfo kSeparators[] = {
-    {Separator::kLineBreak, u"换行符", "newline", u"\r\n", "a line break"},
-    {Separator::kTab, u"制表符", "tab", u"\t", "a tab"},
-    {Separator::kSpace, u"空格", "space", u" ", "a space"},
-    {Separator::kComma, u"，", "comma", u"，", "the full-width comma ，"},
+    {Separator::kLineBreak, u"换行符", "newline", u"\r\n",
+     TranslatableText("a line break")},
+    {Separator::kTab, u"制表符", "tab", u"\t", TranslatableText("a tab")},
+    {Separator::kSpace, u"空格", "space", u" ", TranslatableText("a space")},
+    {Separator::kComma, u"，", "comma", u"，",
+     TranslatableText("the full-width comma ，")},
+    // How Chinese text lists names: 张三、李四、王五.
+    {Separator::kEnumerationComma, u"、", "enumeration-comma", u"、",
+     TranslatableText("the enumeration comma 、")},
 };
 
 constexpr const SeparatorInfo& InfoOf(Separator separator) {

@@ -2,14 +2,9 @@
 
 #include "core/name_characters.h"
 #include "core/order_kind.h"
+#include "core/utf16.h"
 
 namespace lorvane {
-namespace {
-
-bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
-bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
-
-}  // namespace
 
 void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
                     OrderKind order_kind, std::vector<uint32_t>& codes) {
@@ -22,8 +17,7 @@ void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
     const char16_t unit = *p++;
     if (IsHighSurrogate(unit) && p != end && IsLowSurrogate(*p)) {
       const char16_t low = *p++;
-      const char32_t c = 0x10000 + ((char32_t{unit} - 0xD800) << 10) +
-                         (char32_t{low} - 0xDC00);
+      const char32_t c = CombineSurrogates(unit, low);
       // A variation selector picks a glyph, not a character: no position.
       if (IsVariationSelector(c)) continue;
       if (std::optional<int16_t> value = index.FindOrderValue(c)) {

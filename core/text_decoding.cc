@@ -106,7 +106,10 @@ DecodedText DecodeText(std::string_view bytes, TextEncoding encoding) {
   if (bytes.starts_with("\xFE\xFF")) {
     return Convert(bytes, TextEncoding::kUtf16Be);
   }
-  if (Utf8ToUtf16(bytes)) return Convert(bytes, TextEncoding::kUtf8);
+  // Well-formed UTF-8 is read once: the test is the decoding.
+  if (std::optional<std::u16string> text = Utf8ToUtf16(bytes)) {
+    return {std::move(*text), TextEncoding::kUtf8, false, std::nullopt};
+  }
   return Convert(bytes, TextEncoding::kGb18030);
 }
 

@@ -7,14 +7,15 @@
 namespace lorvane {
 
 std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());  // never more units than bytes
+  // Never more units than bytes: the text is written into room made once.
+  std::u16string out(utf8.size(), u'\0');
+  char16_t* to = out.data();
   const size_t size = utf8.size();
   size_t i = 0;
   while (i < size) {
     const auto lead = static_cast<uint8_t>(utf8[i]);
     if (lead < 0x80) {
-      out.push_back(lead);
+      *to++ = lead;
       ++i;
       continue;
     }
@@ -42,9 +43,15 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8) {
     const bool overlong =
         (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
     if (overlong || IsSurrogate(c) || c > 0x10FFFF) return std::nullopt;
-    AppendCodePoint(c, out);
+    if (c < 0x10000) {
+      *to++ = static_cast<char16_t>(c);
+    } else {
+      *to++ = HighSurrogateOf(c);
+      *to++ = LowSurrogateOf(c);
+    }
     i += length;
   }
+  out.resize(static_cast<size_t>(to - out.data()));
   return out;
 }
 
@@ -67,12 +74,29 @@ void AppendUtf8(char32_t c, std::string& out) {
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
-  std::string out;
-  out.reserve(utf16.size() * 3);  // at most three bytes a unit
+  // At most three bytes a unit: the text is written into room made once.
+  std::string out(utf16.size() * 3, '\0');
+  char* to = out.data();
   for (size_t i = 0; i < utf16.size();) {
-    const char32_t c = NextCodePoint(utf16, i);
-    AppendUtf8(IsSurrogate(c) ? char32_t{0xFFFD} : c, out);
+    char32_t c = NextCodePoint(utf16, i);
+    if (IsSurrogate(c)) c = 0xFFFD;
+    if (c < 0x80) {
+      *to++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+      *to++ = static_cast<char>(0xC0 | (c >> 6));
+      *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      *to++ = static_cast<char>(0xE0 | (c >> 12));
+      *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      *to++ = static_cast<char>(0xF0 | (c >> 18));
+      *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
   }
+  out.resize(static_cast<size_t>(to - out.data()));
   return out;
 }
 

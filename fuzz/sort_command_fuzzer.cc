@@ -3,8 +3,10 @@
 // with a small fixed table. The command must answer every input with exit
 // status 0, 1 or 2 and print nothing on failure; it refuses input exactly
 // when the requested decoding fails (UTF-8 judged here by a checker of its
-// own); its output must be well formed in the output encoding; and whole
-// rows must come back as a reordering of the input's rows.
+// own); its output must be well formed in the output encoding, a list's
+// UTF-8 unless another is asked for; and whole rows must come back as a
+// reordering of the input's rows, in the input's encoding and byte-order
+// mark unless another encoding is asked for.
 //
 // Input layout: byte 0 mod 8 is the number of arguments, each ended by a NUL
 // byte; the bytes after the last argument are the input text. No file is
@@ -19,6 +21,7 @@
 
 #include "cli/csv_rows.h"
 #include "cli/options.h"
+#include "cli/output_encoding.h"
 #include "cli/rows.h"
 #include "cli/sort_command.h"
 #include "core/name_index.h"
@@ -137,27 +140,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   lorvane::CommandResult result = lorvane::RunSort(options, Table(), input);
-  const bool utf8_out =
-      options.output_encoding == lorvane::OutputEncoding::kUtf8;
+  const lorvane::OutputForm form = lorvane::ChosenOutputForm(options, decoded);
+  // A list is UTF-8 unless asked otherwise; rows keep the input's form.
+  const lorvane::OutputForm as_read{decoded.encoding, decoded.byte_order_mark};
+  if (!options.output_encoding) {
+    FUZZ_CHECK(form == (options.field > 0 ? as_read : lorvane::OutputForm{}));
+  }
+  const bool utf8_out = form == lorvane::OutputForm{};
   switch (result.status) {
-    case lorvane::ExitStatus::kSorted:
+    case lorvane::ExitStatus::kSorted: {
       FUZZ_CHECK(decodable);
       FUZZ_CHECK(result.error.empty());
-      switch (options.output_encoding) {
-        case lorvane::OutputEncoding::kUtf8:
-          FUZZ_CHECK(IsWellFormedUtf8(result.output));
-          break;
-        case lorvane::OutputEncoding::kUtf16Le:
-          FUZZ_CHECK(result.output.starts_with("\xFF\xFE"));
-          FUZZ_CHECK(!lorvane::DecodeText(result.output,
-                                          lorvane::TextEncoding::kUtf16Le)
-                          .bad_byte);
-          break;
-        case lorvane::OutputEncoding::kGb18030:
-          FUZZ_CHECK(!lorvane::DecodeText(result.output,
-                                          lorvane::TextEncoding::kGb18030)
-                          .bad_byte);
-          break;
+      // Well formed in its encoding, with the mark when the form has one.
+      const lorvane::DecodedText output =
+          lorvane::DecodeText(result.output, form.encoding);
+      FUZZ_CHECK(!output.bad_byte);
+      if (form.byte_order_mark) FUZZ_CHECK(output.byte_order_mark);
+      if (form.encoding == lorvane::TextEncoding::kUtf8) {
+        FUZZ_CHECK(IsWellFormedUtf8(result.output));
       }
       // Without --raw every list line ends in LF alone, or with --crlf in
       // CR LF.
@@ -173,14 +173,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           }
         }
       }
-      // Rows come back whole: the same rows, reordered.
-      if (utf8_out && options.field > 0) {
-        const std::u16string output =
-            lorvane::Utf8ToUtf16(result.output).value_or(u"");
-        FUZZ_CHECK(RowTexts(options, output) ==
+      // Rows come back whole: the same rows, reordered, in the input's form
+      // unless another was asked for.
+      if (options.field > 0) {
+        // A row may begin with U+FEFF that the decoder took for a mark.
+        std::u16string output_text = output.text;
+        if (output.byte_order_mark && !form.byte_order_mark) {
+          output_text.insert(0, 1, u'\uFEFF');
+        }
+        FUZZ_CHECK(RowTexts(options, output_text) ==
                    RowTexts(options, decoded.text));
+        if (!options.output_encoding) {
+          FUZZ_CHECK(output.byte_order_mark == decoded.byte_order_mark);
+        }
       }
       break;
+    }
     case lorvane::ExitStatus::kNoNames:
       FUZZ_CHECK(decodable);
       FUZZ_CHECK(result.output.empty());

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,11 @@ using lorvane::MemoryWindow;
 constexpr size_t kMaxUnits = 70000;
 constexpr size_t kMaxRanked = 512;
 
-// The four separator items, then texts that are none of them.
-const std::u16string kSeparators[8] = {u"换行符", u"制表符", u"空格",  u"，",
-                                       u"",       u"换行",   u"空格 ", u"，，"};
+// The five separator items, then texts that are none of them.
+const std::u16string kSeparators[] = {u"换行符", u"制表符", u"空格",
+                                      u"，",     u"、",     u"",
+                                      u"换行",   u"空格 ",  u"，，"};
+constexpr size_t kSeparatorCount = std::size(kSeparators);
 const int16_t kKinds[4] = {0, 1, 2, -1};
 
 // Values of every sort: negative, zero, one digit, the extremes; a listed
@@ -160,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text = BuildText(data, size);
   if (!WorthRanking(text)) return 0;
 
-  SortBoth(text, kKinds[flags & 3], kSeparators[(flags >> 2) & 7],
-           kSeparators[((flags >> 2) + 1) & 7]);
+  SortBoth(text, kKinds[flags & 3], kSeparators[(flags >> 2) % kSeparatorCount],
+           kSeparators[((flags >> 2) + 1) % kSeparatorCount]);
   return 0;
 }

@@ -16,4 +16,13 @@ std::filesystem::path TableFileIn(
   return program_directory / "Data" / "NameIndex1.txt";
 }
 
+std::filesystem::path LocaleDirectoryIn(
+    const std::filesystem::path& program_directory) {
+  std::error_code error;
+  std::filesystem::path beside = program_directory / "locale";
+  if (std::filesystem::is_directory(beside, error)) return beside;
+  return (program_directory / ".." / ".." / "share" / "locale")
+      .lexically_normal();
+}
+
 }  // namespace lorvane

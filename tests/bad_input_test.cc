@@ -247,16 +247,31 @@ TEST_F(BadInputTest, BadTables) {
   }
 }
 
-TEST_F(BadInputTest, TableThatIsADirectory) {
+// A table that cannot be read at all: the message says what the system
+// said of the path.
+TEST_F(BadInputTest, TablesThatAreNoFiles) {
   const fs::path folder = dir_.path() / "Data";
   fs::create_directories(folder);
-  Outcome outcome = Run(folder, kNames);
-  EXPECT_EQ(outcome.status, 2);
-  EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err,
-            "lorvane-sort: cannot load the character table: "
-            "file not found: " +
-                folder.string() + ": no such file\n");
+  struct Case {
+    const char* label;
+    fs::path table;
+    std::string failure;
+  } cases[] = {
+      {"missing", dir_.path() / "missing.txt",
+       "file not found: " + (dir_.path() / "missing.txt").string() +
+           ": no such file"},
+      {"a directory", folder,
+       "read failure: " + folder.string() + ": a directory, not a file"},
+      {"a device", "/dev/null", "read failure: /dev/null: not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Outcome outcome = Run(c.table, kNames);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "lorvane-sort: cannot load the character table: " +
+                               c.failure + "\n");
+  }
   EXPECT_TRUE(fs::is_directory(folder));
 }
 

@@ -1,5 +1,6 @@
-// The command's three descriptions of itself, --help, the man page and the
-// bash completion, name the same options, and the parser takes each one.
+// The command's descriptions of itself, --help, the English and the Chinese
+// man page and the bash completion, name the same options and values, and
+// the parser takes each one.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,9 +37,12 @@ std::set<std::string> LongOptions(std::string text) {
 TEST(CliDocsTest, HelpManPageAndCompletionAgree) {
   const std::set<std::string> help = LongOptions(UsageText());
   const std::set<std::string> man = LongOptions(ReadFile(LORVANE_MAN_PAGE));
+  const std::set<std::string> man_zh =
+      LongOptions(ReadFile(LORVANE_MAN_PAGE_ZH));
   const std::set<std::string> completion =
       LongOptions(ReadFile(LORVANE_COMPLETION));
   EXPECT_EQ(help, man);
+  EXPECT_EQ(help, man_zh);
   EXPECT_EQ(help, completion);
   EXPECT_EQ(help.size(), 14u);
   for (const std::string& name : help) {
@@ -73,7 +77,8 @@ std::string CompletionWords(const std::string& completion,
 }
 
 TEST(CliDocsTest, OptionValuesAgreeWithTheParser) {
-  const std::string man = ReadFile(LORVANE_MAN_PAGE);
+  const std::string man_pages[] = {ReadFile(LORVANE_MAN_PAGE),
+                                   ReadFile(LORVANE_MAN_PAGE_ZH)};
   const std::string completion = ReadFile(LORVANE_COMPLETION);
   const std::string help = UsageText();
   for (const char* option :
@@ -90,10 +95,12 @@ TEST(CliDocsTest, OptionValuesAgreeWithTheParser) {
       ParsedOptions parsed =
           ParseOptions({option, std::string(word), "--field", "1"});
       EXPECT_EQ(parsed.error.find("takes"), std::string::npos) << parsed.error;
-      EXPECT_TRUE(std::regex_search(
-          ManSection(man, option),
-          std::regex("\\.BR? (.* )?" + std::string(word) + "( |\n)")))
-          << word;
+      for (const std::string& man : man_pages) {
+        EXPECT_TRUE(std::regex_search(
+            ManSection(man, option),
+            std::regex("\\.BR? (.* )?" + std::string(word) + "( |\n)")))
+            << word << " in " << man.substr(0, man.find('\n'));
+      }
       EXPECT_NE(help.find(std::string(word)), std::string::npos) << word;
     }
     // --sep also offers the enumeration comma, a text of its own.

@@ -95,9 +95,50 @@ TEST(ColumnsTest, TypesetsNamesInLinedUpColumns) {
     EXPECT_EQ(result.status, ExitStatus::kSorted) << result.error;
     EXPECT_EQ(result.output, c.output);
   }
-  // Remarks are left out and an ideographic space inside a name is a space.
-  EXPECT_EQ(Sort({"--columns", "2"}, "王　伟（主任）\n丁 (副)\n").output,
+  // Remarks are left out.
+  EXPECT_EQ(Sort({"--columns", "2"}, "王伟（主任）\n丁 (副)\n").output,
             "丁　　王　伟\n");
+}
+
+// Columns line up as terminals draw them: Han characters take two cells,
+// the name dot one, and an odd fill begins with an ASCII space. Names keep
+// a full-width space typed inside them.
+TEST(ColumnsTest, MeasuresAsTerminalsAndKeepsTypedSpaces) {
+  struct Case {
+    const char* label;
+    std::string input;
+    std::string output;
+  } cases[] = {
+      // Column 1 is 买买提·艾力, 11 cells: 丁 gets 9 more and the gutter.
+      {"the name dot is narrow", "买买提·艾力\n王伟\n丁\n李四\n",
+       "丁 　　　　　　王　伟\n"
+       "买买提·艾力　　李　四\n"},
+      {"a full-width space inside a name stays", "司马　相如\n丁\n",
+       "丁　　司马　相如\n"},
+      {"a spaced-out name is not spaced again", "王　伟\n丁一\n",
+       "丁　一　　王　伟\n"},
+      {"ASCII and outer spaces go, the remark too",
+       "  王 伟　（主任）\n　丁一\n", "丁　一　　王　伟\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    CommandResult result = Sort({"--columns", "2"}, c.input);
+    EXPECT_EQ(result.status, ExitStatus::kSorted) << result.error;
+    EXPECT_EQ(result.output, c.output);
+  }
+}
+
+TEST(ColumnsTest, TypesetNameOfAnExtractedName) {
+  struct Case {
+    std::u16string extracted, name;
+  } cases[] = {
+      {u"王\u3000伟", u"王\u3000伟"}, {u"\u3000王伟\u3000", u"王伟"},
+      {u"王 伟 (主任)", u"王伟"},     {u"王伟\u3000（主任）", u"王伟"},
+      {u"\u3000\u3000", u""},         {u"欧阳 娜娜(甲)（乙）", u"欧阳娜娜"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TypesetNameOf(c.extracted), c.name);
+  }
 }
 
 TEST(ColumnsTest, CountsCharactersNotUnits) {

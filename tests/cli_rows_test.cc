@@ -122,6 +122,74 @@ TEST(RowsTest, CsvRows) {
   for (const Case& c : cases) Check(c);
 }
 
+// The bytes of `text` in UTF-16, big-endian or little-endian, without a
+// byte-order mark.
+std::string Utf16(std::u16string_view text, bool big_endian) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8),
+               low = static_cast<char>(unit);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+// Rows come back in the form their file was written in: the encoding and
+// the byte-order mark, so that Excel reads its own CSV back; a list is a new
+// text, in UTF-8; --output-encoding overrides both.
+TEST(RowsTest, KeepTheirFilesForm) {
+  // 王 CD F5, 丁 B6 A1 in GBK; 𠀀 95 32 82 36 in GB18030.
+  const Case cases[] = {
+      {"UTF-8 with its mark, as Excel saves CSV UTF-8",
+       {"--field", "2", "--delimiter", "comma", "--header"},
+       "\xEF\xBB\xBF序号,姓名\r\n1,王伟\r\n2,丁一\r\n",
+       "\xEF\xBB\xBF序号,姓名\r\n2,丁一\r\n1,王伟\r\n"},
+      {"UTF-8 without a mark stays without",
+       {"--field", "1"},
+       "王\ta\n丁\tb\n",
+       "丁\tb\n王\ta\n"},
+      {"GBK stays GBK",
+       {"--field", "1", "--delimiter", "comma"},
+       "\xCD\xF5,a\r\n\xB6\xA1,b\r\n",
+       "\xB6\xA1,b\r\n\xCD\xF5,a\r\n"},
+      {"GB18030 four-byte characters come back as they were",
+       {"--field", "1"},
+       "\x95\x32\x82\x36\ta\n\xB6\xA1\tb\n",
+       "\xB6\xA1\tb\n\x95\x32\x82\x36\ta\n"},
+      {"forced GBK stays GBK",
+       {"--field", "1", "--encoding", "gbk"},
+       "\xCD\xF5\ta\n\xB6\xA1\tb\n",
+       "\xB6\xA1\tb\n\xCD\xF5\ta\n"},
+      {"UTF-16LE with its mark, as Excel saves Unicode text",
+       {"--field", "1"},
+       "\xFF\xFE" + Utf16(u"王\ta\n丁\tb\n", false),
+       "\xFF\xFE" + Utf16(u"丁\tb\n王\ta\n", false)},
+      {"UTF-16BE with its mark",
+       {"--field", "1"},
+       "\xFE\xFF" + Utf16(u"王\ta\n丁\tb\n", true),
+       "\xFE\xFF" + Utf16(u"丁\tb\n王\ta\n", true)},
+      {"forced UTF-16LE without a mark stays without",
+       {"--field", "1", "--encoding", "utf-16le"},
+       Utf16(u"王\ta\n丁\tb\n", false),
+       Utf16(u"丁\tb\n王\ta\n", false)},
+      {"--output-encoding utf-8 drops the mark",
+       {"--field", "1", "--output-encoding", "utf-8"},
+       "\xEF\xBB\xBF王\ta\n丁\tb\n",
+       "丁\tb\n王\ta\n"},
+      {"--output-encoding utf-16le turns GBK into UTF-16LE",
+       {"--field", "1", "--output-encoding", "utf-16le"},
+       "\xCD\xF5\n\xB6\xA1\n",
+       "\xFF\xFE" + Utf16(u"丁\n王\n", false)},
+      {"a list from GBK is UTF-8", {}, "\xCD\xF5\n\xB6\xA1\n", "丁\n王\n"},
+      {"a list drops the mark",
+       {"--sep", "comma"},
+       "\xEF\xBB\xBF王\n丁",
+       "丁，王，"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST(RowsTest, RefusedTables) {
   const struct {
     const char* label;

@@ -32,13 +32,13 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(defaults.final_separator);
   EXPECT_FALSE(defaults.raw);
   EXPECT_EQ(defaults.encoding, TextEncoding::kAuto);
-  EXPECT_EQ(defaults.output_encoding, OutputEncoding::kUtf8);
+  EXPECT_FALSE(defaults.output_encoding.has_value());
   EXPECT_FALSE(defaults.crlf);
   EXPECT_EQ(defaults.columns, 0);
   EXPECT_EQ(defaults.field, 0);
   EXPECT_FALSE(defaults.input_file.has_value());
 
-  // The four names, the window's four item texts, and any other text.
+  // The words, the window's item texts, and any other text.
   struct Case {
     std::string value;
     ListSeparator separator;
@@ -49,7 +49,9 @@ TEST(ParseOptionsTest, ReadsEveryOption) {
       {"comma", Separator::kComma},
       {"换行符", Separator::kLineBreak},
       {"空格", Separator::kSpace},
-      {"、", u"、"},
+      {"enumeration-comma", Separator::kEnumerationComma},
+      {"、", Separator::kEnumerationComma},
+      {"，，", u"，，"},
       {"换行", u"换行"},
       {" | ", u" | "},
   };
@@ -112,6 +114,15 @@ TEST(ParseOptionsTest, RejectsBadArguments) {
        "--no-final-separator does not go with --field"},
       {{"--columns", "3", "--sep", "、"}, "--sep does not go with --columns"},
       {{"--columns", "3", "--raw"}, "--raw does not go with --columns"},
+      // A wrong value is quoted escaped and cut, never a line of megabytes.
+      {{"--kind", std::string(1'000'000, 'x')},
+       "--kind takes surname or whole, not " + std::string(40, 'x') + "…"},
+      {{"--encoding", "utf\n8"},
+       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030 or gbk, not "
+       "utf\\x0A8"},
+      {{"--output-encoding", "gb\xFF"},
+       "--output-encoding takes utf-8, gb18030 or utf-16le, not gb\\xFF"},
+      {{"--bad\x01"}, "unknown option --bad\\x01"},
   };
   for (const Case& c : bad) {
     SCOPED_TRACE(c.error);
@@ -243,6 +254,61 @@ TEST(LorvaneSortCommandTest, ExitStatusAndStreams) {
   ShellRun help = Shell(exe + " --help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: lorvane-sort", 0), 0u);
+}
+
+// The command speaks Chinese when the environment names it, also where no
+// zh_CN locale is generated (env -i leaves only what is given), with the
+// same exit statuses as in English.
+TEST(LorvaneSortCommandTest, SpeaksTheUsersLanguage) {
+  TempDir dir("cli_language");
+  const std::string folder = dir.path().string();
+  const std::string exe = std::string(LORVANE_SORT_EXE);
+  const std::string table = std::string(" --data ") + LORVANE_TEST_TABLE;
+  const std::string zh = "env -i LANG=zh_CN.UTF-8 ";
+  struct Case {
+    const char* label;
+    std::string command;  // standard error and output together
+    int status;
+    std::string out;  // the whole of it, or its start for --help
+  } cases[] = {
+      {"a missing file", zh + exe + table + " /nonexistent", 2,
+       "lorvane-sort: 无法读取“/nonexistent”：找不到这个文件\n"},
+      {"a directory", zh + exe + table + " '" + folder + "'", 2,
+       "lorvane-sort: 无法读取“" + folder + "”：这是一个文件夹，不是文件\n"},
+      {"a missing table", zh + exe + " --data /nonexistent x", 2,
+       "lorvane-sort: 排序数据库文件“/nonexistent”：找不到这个文件。\n"},
+      {"a bad argument", zh + exe + " --kind nope", 2,
+       "lorvane-sort: --kind 的值应为 surname 或 whole，而不是 nope（参见 "
+       "--help）\n"},
+      {"undecodable input", "printf '\\377' | " + zh + exe + table, 2,
+       "lorvane-sort: 输入从字节偏移 0 处起不是有效的 GB18030（也不是 "
+       "UTF-8；请用 --encoding 指明它的编码）\n"},
+      {"no names: the prompt as ever", "printf 'Tom' | " + zh + exe + table, 1,
+       "请先输入要排序的人名（必须中文姓名）！\n"},
+      {"help", zh + exe + " --help", 0,
+       "用法：lorvane-sort [选项]... [FILE]\n"},
+      {"LANGUAGE over an English locale",
+       "env -i LANG=C.UTF-8 LANGUAGE=zh_CN " + exe + table + " /nonexistent", 2,
+       "lorvane-sort: 无法读取“/nonexistent”：找不到这个文件\n"},
+      {"an English locale",
+       "env -i LANG=en_US.UTF-8 " + exe + table + " /nonexistent", 2,
+       "lorvane-sort: cannot read /nonexistent: no such file\n"},
+      {"LC_ALL=C over a Chinese LANG",
+       "env -i LC_ALL=C LANG=zh_CN.UTF-8 " + exe + table + " /nonexistent", 2,
+       "lorvane-sort: cannot read /nonexistent: no such file\n"},
+      {"help in English", "env -i " + exe + " --help", 0,
+       "usage: lorvane-sort [OPTION]... [FILE]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ShellRun run = Shell(c.command + " 2>&1");
+    EXPECT_EQ(run.status, c.status);
+    if (c.status == 0) {
+      EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << run.out;
+    } else {
+      EXPECT_EQ(run.out, c.out);
+    }
+  }
 }
 
 // Files as Chinese Windows programs save them, read by the command itself:

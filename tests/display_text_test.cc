@@ -30,5 +30,29 @@ TEST(EscapedForDisplayTest, KeepsWhatShowsAndEscapesTheRest) {
   }
 }
 
+TEST(ExcerptForDisplayTest, CutsLongTextAfterWholeCharacters) {
+  const std::u16string megabytes(10'000'000, u'9');
+  struct Case {
+    const char* label;
+    std::u16string text;
+    size_t max_characters;
+    std::string shown;
+  } cases[] = {
+      {"short text whole", u"abc", 3, "abc"},
+      {"empty", u"", 3, ""},
+      {"cut after three", u"abcd", 3, "abc…"},
+      {"a surrogate pair counts once and is never split", u"𫖯𫖯𫖯𫖯", 2,
+       "𫖯𫖯…"},
+      {"escapes are made of what is kept", std::u16string(u"\0\0\0", 3), 2,
+       "\\x00\\x00…"},
+      {"ten megabytes become forty characters", megabytes, kExcerptCharacters,
+       std::string(kExcerptCharacters, '9') + "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ExcerptForDisplay(c.text, c.max_characters), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace lorvane

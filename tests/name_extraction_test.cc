@@ -175,6 +175,34 @@ TEST(NameTextOfTest, ReadsAFieldAsOneName) {
   }
 }
 
+// For typesetting, an ideographic space stays itself; every other space is
+// still U+0020, and the names are cut exactly as for the ordering.
+TEST(ExtractNamesTest, KeepsIdeographicSpacesForTypesetting) {
+  struct Case {
+    const char* label;
+    std::u16string text;
+    std::u16string names;
+  } cases[] = {
+      {"inside a name", u"王\u3000伟", u"王\u3000伟"},
+      {"other spaces are ASCII", u"王\u00A0伟 明\u2003李", u"王 伟 明 李"},
+      {"cut as for the ordering", u"Tom\u3000王,\u3000\u3000丁1",
+       u"王\r\n丁\r\n"},
+      {"inside a remark", u"王伟（\u3000主任）", u"王伟（\u3000主任）"},
+      {"a name dot is still ·", u"买买提・艾力", u"买买提·艾力"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::u16string names =
+        ExtractNamesFrom(c.text, NameSpaces::kKeepIdeographic);
+    EXPECT_EQ(names, c.names);
+    std::u16string as_ordered = names;
+    for (char16_t& unit : as_ordered) {
+      if (unit == u'\u3000') unit = u' ';
+    }
+    EXPECT_EQ(as_ordered, ExtractNamesFrom(c.text));
+  }
+}
+
 TEST(SplitAtLineBreaksTest, CutsAtEveryCrLf) {
   using Pieces = std::vector<std::u16string_view>;
   EXPECT_EQ(SplitAtLineBreaks(u""), Pieces{});

@@ -325,7 +325,13 @@ TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
   EXPECT_NE(message.find("missing.txt"), std::string::npos);
   EXPECT_EQ(LoadFailure(dir_.path() / "no_folder" / "x.txt", message),
             Failure::Kind::kFileNotFound);
-  EXPECT_EQ(LoadFailure(dir_.path(), message), Failure::Kind::kFileNotFound);
+  EXPECT_NE(message.find("no such file"), std::string::npos) << message;
+  // Each says what the system said of the path.
+  EXPECT_EQ(LoadFailure(dir_.path(), message), Failure::Kind::kReadFailure);
+  EXPECT_NE(message.find("a directory, not a file"), std::string::npos)
+      << message;
+  EXPECT_EQ(LoadFailure("/dev/null", message), Failure::Kind::kReadFailure);
+  EXPECT_EQ(message, "read failure: /dev/null: not a regular file");
   EXPECT_EQ(LoadFailure(Write("empty.txt", ""), message),
             Failure::Kind::kInvalidBufferBound);
   EXPECT_EQ(LoadFailure(Write("bad.txt", "\xB6\xA1\tabc\r\n"), message),
@@ -334,6 +340,18 @@ TEST_F(NameIndexFileTest, FileFailuresNameTheFile) {
             std::string::npos);
   EXPECT_EQ(LoadFailure(Write("lf.txt", "\xB6\xA1\t3\n\xCD\xF5\t5\n"), message),
             Failure::Kind::kNotATable);
+}
+
+TEST_F(NameIndexFileTest, MegabyteValueIsQuotedInPart) {
+  const std::string value(1'000'000, '9');
+  std::string message;
+  EXPECT_EQ(
+      LoadFailure(Write("huge.txt", "\xB6\xA1\t" + value + "\r\n"), message),
+      Failure::Kind::kOverflow);
+  EXPECT_EQ(message,
+            "overflow failure: " + (dir_.path() / "huge.txt").string() +
+                ": record 1: value \"" + value.substr(0, 40) +
+                "…\" is outside -32768..32767");
 }
 
 TEST_F(NameIndexFileTest, ChineseMessagesNameTheFileAndRecord) {

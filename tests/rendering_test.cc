@@ -29,6 +29,8 @@ TEST(RenderingTest, RanksInOrderWithEachSeparator) {
        u"李四 张三 张三 王五"},
       {"full-width comma", Separator::kComma, u"李四，张三，张三，王五，",
        u"李四，张三，张三，王五"},
+      {"enumeration comma", Separator::kEnumerationComma,
+       u"李四、张三、张三、王五、", u"李四、张三、张三、王五"},
       {"any text", u"、", u"李四、张三、张三、王五、",
        u"李四、张三、张三、王五"},
       {"a text like a line break is still a text", u"\r\n",

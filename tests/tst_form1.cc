@@ -38,6 +38,7 @@ class tst_Form1 : public QObject {
   void startUpState();
   void controlGeometry_data();
   void controlGeometry();
+  void fitsASmallScreen();
   void tabOrderWalksTheControls();
   void textCrossesWithCrLf_data();
   void textCrossesWithCrLf();
@@ -129,7 +130,7 @@ void tst_Form1::startUpState() {
   for (int i = 0; i < separator->count(); ++i)
     separators << separator->itemText(i);
   QCOMPARE(kinds, QStringList({"姓氏笔画排序", "姓名笔画排序"}));
-  QCOMPARE(separators, QStringList({"换行符", "制表符", "空格", "，"}));
+  QCOMPARE(separators, QStringList({"换行符", "制表符", "空格", "，", "、"}));
   QCOMPARE(order_kind->currentIndex(), 0);
   QCOMPARE(separator->currentIndex(), 0);
   QVERIFY(!order_kind->isEditable());
@@ -188,6 +189,38 @@ void tst_Form1::controlGeometry() {
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   }
+}
+
+// On a 1080p screen at 200 % (960 x 540 pixels of room) the window becomes
+// smaller and resizable, with every control inside it, and goes on working;
+// with room enough it is fixed at its natural size again.
+void tst_Form1::fitsASmallScreen() {
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  const QRect small(0, 0, 960, 540);
+  const QMargins frame(1, 30, 1, 1);
+  form_->FitInto(small, frame);
+  QVERIFY(small.contains(form_->geometry().marginsAdded(frame)));
+  QVERIFY(form_->minimumSize() != form_->maximumSize());
+  for (const QSize size : {form_->size(), QSize(700, 300)}) {
+    form_->resize(size);
+    QCOMPARE(form_->size(), size);
+    for (const char* name :
+         {"Txt1", "ComOrderKind", "cmdOrder", "Txt2", "Label1", "ComSepChar"}) {
+      auto* control = Find<QWidget>(name);
+      const QRect in_window(control->mapTo(form_.get(), QPoint(0, 0)),
+                            control->size());
+      QVERIFY2(form_->rect().contains(in_window), name);
+    }
+  }
+  TypeAndSort("王\n丁");
+  QCOMPARE(Output(), QString("丁\n王\n"));
+
+  form_->FitInto(QRect(0, 0, 1920, 1040), frame);
+  QCOMPARE(form_->size(), QSize(827, 599));
+  QCOMPARE(form_->minimumSize(), form_->maximumSize());
+  QCOMPARE(Find<QWidget>("Txt1")->geometry(), QRect(17, 29, 358, 364));
+  QCOMPARE(Find<QWidget>("cmdOrder")->geometry(), QRect(237, 403, 136, 31));
 }
 
 void tst_Form1::tabOrderWalksTheControls() {
@@ -319,6 +352,8 @@ void tst_Form1::separatorChangeRendersAtOnce() {
   auto* separator = Find<QComboBox>("ComSepChar");
   separator->setCurrentIndex(3);
   QCOMPARE(Output(), QString("丁，李，"));
+  separator->setCurrentIndex(4);
+  QCOMPARE(Output(), QString("丁、李、"));
   separator->setCurrentIndex(1);
   QCOMPARE(Output(), QString("丁\t李\t"));
   separator->setCurrentIndex(0);
@@ -371,13 +406,18 @@ void tst_Form1::sortPastLimitKeepsProgramAndResult() {
 
 void tst_Form1::missingTableStopsStartUp_data() {
   QTest::addColumn<QString>("make");
-  QTest::newRow("no Data folder") << "";
-  QTest::newRow("Data folder without the table") << "Data";
-  QTest::newRow("the table is a directory") << "Data/NameIndex1.txt";
+  QTest::addColumn<QString>("after");  // what follows the path
+  QTest::newRow("no Data folder") << ""
+                                  << "";
+  QTest::newRow("Data folder without the table") << "Data"
+                                                 << "";
+  QTest::newRow("the table is a directory") << "Data/NameIndex1.txt"
+                                            << "\n那里是一个文件夹，不是文件。";
 }
 
 void tst_Form1::missingTableStopsStartUp() {
   QFETCH(QString, make);
+  QFETCH(QString, after);
   QTemporaryDir dir;
   if (!make.isEmpty()) QVERIFY(QDir(dir.path()).mkpath(make));
   messages_.clear();
@@ -385,7 +425,10 @@ void tst_Form1::missingTableStopsStartUp() {
   QCOMPARE(messages_.size(), size_t{1});
   QCOMPARE(messages_[0].icon, Message::Icon::kNone);
   QCOMPARE(messages_[0].title, QString("Lorvane"));
-  QCOMPARE(messages_[0].text, QString("找不到排序数据库文件，无法正常运行！"));
+  // The old words first, then where the table was looked for.
+  QCOMPARE(messages_[0].text,
+           "找不到排序数据库文件，无法正常运行！\n\n查找的位置：" + dir.path() +
+               "/Data/NameIndex1.txt" + after);
 }
 
 void tst_Form1::unloadableTableStopsStartUp_data() {
@@ -617,13 +660,30 @@ void tst_Form1::dropUnusableFileNamesIt_data() {
   QTest::newRow("neither UTF-8 nor GB18030")
       << "名单.txt" << QByteArray("\xCD\xF5\xFF")
       << "文件“名单.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-         "（带字节顺序标记），也不是 GB18030/GBK。";
+         "（带字节顺序标记），也不是 GB18030/GBK（第 3 个字节 0xFF "
+         "无法识别）。";
   QTest::newRow("a UTF-16 mark before an odd byte")
       << "odd.txt" << QByteArray("\xFF\xFE\x8B")
-      << "文件“odd.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-         "（带字节顺序标记），也不是 GB18030/GBK。";
+      << "文件“odd.txt”开头的字节顺序标记表明它是 UTF-16LE 编码的文本，但文件"
+         "的字节数是奇数，最后一个字节（第 3 个）凑不成一个 UTF-16 字符。";
+  // 王, then the first half of a pair without its second: FF FE 8B 73 3D D8.
+  QTest::newRow("UTF-16LE with a lone high surrogate")
+      << "lone.txt" << QByteArray("\xFF\xFE\x8B\x73\x3D\xD8\x0A\x00", 8)
+      << "文件“lone.txt”开头的字节顺序标记表明它是 UTF-16LE 编码的文本，但从第 "
+         "5 "
+         "个字节起是一个不成对的代理项 U+D83D：后面缺少与它配对的低位代理项。";
+  QTest::newRow("UTF-16BE with a lone low surrogate")
+      << "low.txt" << QByteArray("\xFE\xFF\x73\x8B\xDC\x00", 6)
+      << "文件“low.txt”开头的字节顺序标记表明它是 UTF-16BE 编码的文本，但从第 "
+         "5 "
+         "个字节起是一个不成对的代理项 U+DC00：前面缺少与它配对的高位代理项。";
+  QTest::newRow("a UTF-8 mark before a bad byte")
+      << "bad.txt" << QByteArray("\xEF\xBB\xBF王\xFF")
+      << "文件“bad.txt”开头的字节顺序标记表明它是 UTF-8 编码的文本，但第 7 "
+         "个字节 0xFF 不是有效的 UTF-8。";
   QTest::newRow("a folder")
-      << "folder" << QByteArray() << "无法读取文件“folder”。";
+      << "folder" << QByteArray()
+      << "无法读取文件“folder”：这是一个文件夹，不是文件。";
 }
 
 void tst_Form1::dropUnusableFileNamesIt() {

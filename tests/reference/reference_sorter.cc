@@ -525,6 +525,9 @@ void Sorter::ShowResult() {
       } else if (separator == u"，") {
         result += entry.CleanName;
         result += u"，";
+      } else if (separator == u"、") {
+        result += entry.CleanName;
+        result += u"、";
       }
     }
   }

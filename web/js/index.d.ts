@@ -7,10 +7,10 @@
 export type OrderKind = 'surname' | 'whole';
 
 /** What follows each name in sortText's result: a line break (CR LF), a
- * tab, a space or "，", by word or by the window's Chinese label. */
+ * tab, a space, "，" or "、", by word or by the window's Chinese label. */
 export type Separator =
-  | 'newline' | 'tab' | 'space' | 'comma'
-  | '换行符' | '制表符' | '空格' | '，';
+  | 'newline' | 'tab' | 'space' | 'comma' | 'enumeration-comma'
+  | '换行符' | '制表符' | '空格' | '，' | '、';
 
 export interface SortNamesOptions {
   /** Default 'surname'. */

@@ -42,9 +42,9 @@ function SetInputText(text) {
 
 // Shows `text` in blocks that the browser lays out and draws only when
 // they scroll into view. A list with line breaks keeps its lines, each
-// block holding kBlockLines of them; a list on one line (tab, space, "，")
-// is wrapped at the area's edge, each block ending after a separator, since
-// a single line of 32,767 names takes Chromium half a second to draw.
+// block holding kBlockLines of them; a list on one line (tab, space, "，",
+// "、") is wrapped at the area's edge, each block ending after a separator,
+// since a single line of 32,767 names takes Chromium half a second to draw.
 function SetOutputText(text) {
   outputText = text;
   const wrapped = text !== '' && !text.includes('\r\n');
@@ -57,7 +57,7 @@ function SetOutputText(text) {
   };
   if (wrapped) {
     const width = Math.max(1, Txt2.clientWidth - 12);
-    const separator = /[\t ，]/g;
+    const separator = /[\t ，、]/g;
     for (let start = 0; start < text.length;) {
       separator.lastIndex = start + kBlockUnits;
       const found = separator.exec(text);
@@ -119,6 +119,15 @@ function ComSepChar_Click() {
   }
 }
 
+// The encoding a file's byte-order mark names, or null.
+function MarkedEncoding(bytes) {
+  const starts = (...mark) => mark.every((b, i) => bytes[i] === b);
+  if (starts(0xef, 0xbb, 0xbf)) return 'UTF-8';
+  if (starts(0xff, 0xfe)) return 'UTF-16LE';
+  if (starts(0xfe, 0xff)) return 'UTF-16BE';
+  return null;
+}
+
 // A file's text as the desktop program decodes it: a UTF-8 or UTF-16
 // byte-order mark decides, else valid UTF-8 is UTF-8 and the rest GB18030;
 // null when the bytes do not decode.
@@ -153,7 +162,11 @@ async function OpenFiles(files) {
     }
     const text = DecodeText(bytes);
     if (text === null) {
-      ShowMessage('操作提示', `文件“${file.name}”不是可以识别的文本：它既不是 UTF-8 或 UTF-16（带字节顺序标记），也不是 GB18030/GBK。`);
+      // A file with a byte-order mark was read as the mark says.
+      const marked = MarkedEncoding(bytes);
+      ShowMessage('操作提示', marked
+        ? `文件“${file.name}”开头的字节顺序标记表明它是 ${marked} 编码的文本，但其后的字节不能按 ${marked} 解码。`
+        : `文件“${file.name}”不是可以识别的文本：它既不是 UTF-8 或 UTF-16（带字节顺序标记），也不是 GB18030/GBK。`);
       return;
     }
     texts.push(text.replace(/\r\n?/g, '\n'));

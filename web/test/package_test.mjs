@@ -64,8 +64,9 @@ const ordered: string[] = sorter.sortNames(['王五', '张三'], { kind });
 const text: string = sorter.sortText(ordered.join('\\n'), { kind: 'surname', separator: '，' });
 // @ts-expect-error: the kinds are 'surname' and 'whole'
 sorter.sortNames(['王五'], { kind: 'stroke' });
-// @ts-expect-error: a separator is one of four
 sorter.sortText(text, { separator: '、' });
+// @ts-expect-error: a separator is one of five
+sorter.sortText(text, { separator: '；' });
 `);
     const tsc = join(root, 'web/node_modules/typescript/bin/tsc');
     execFileSync('node', [tsc, '-p', project], { stdio: 'inherit' });

@@ -191,6 +191,10 @@ describe('the page opened from disk', () => {
     const [title, shown] = await message();
     assert.equal(title, '操作提示');
     assert.match(shown, /^文件“bad\.txt”不是可以识别的文本/);
+    // A UTF-16 file whose mark is right but whose text breaks is told so.
+    await open('lone.txt', Buffer.from([0xff, 0xfe, 0x3d, 0xd8, 0x41, 0x00]));
+    const [, told] = await message();
+    assert.match(told, /^文件“lone\.txt”开头的字节顺序标记表明它是 UTF-16LE 编码的文本/);
   });
 
   test('the saved file is the output in UTF-8 with a byte-order mark', async () => {

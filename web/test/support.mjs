@@ -20,6 +20,7 @@ export const separators = [
   ['制表符', 'tab'],
   ['空格', 'space'],
   ['，', 'comma'],
+  ['、', 'enumeration-comma'],
 ];
 
 // What `lorvane-sort --raw` prints for `input` (a string, sent as UTF-8, or

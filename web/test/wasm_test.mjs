@@ -104,6 +104,6 @@ describe('wasm against lorvane-sort', () => {
 
   test('bad options are refused', () => {
     assert.throws(() => sorter.sortText('张三', { kind: 'stroke' }), TypeError);
-    assert.throws(() => sorter.sortText('张三', { separator: '、' }), TypeError);
+    assert.throws(() => sorter.sortText('张三', { separator: '；' }), TypeError);
   });
 });
