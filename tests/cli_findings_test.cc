@@ -1,0 +1,76 @@
+// The numbered findings of the report on lists as people bring them, each
+// run through lorvane-sort with the shipped table: numbered lists,
+// enumeration commas, look-alike radicals and invisible characters.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace lorvane {
+namespace {
+
+struct Finding {
+  const char* label;  // the finding's number and what it was
+  std::string input;
+  std::string args;
+  int status;
+  std::string out;  // standard output
+};
+
+const Finding kFindings[] = {
+    {"1 radicals from a PDF copy", "\u2EE9渤\n\u2FBC圆圆\n\u2F45芳\n", "", 0,
+     "方芳\n高圆圆\n黄渤\n"},
+    {"2 zero-width space inside a name", "王\u200B小明\n丁一\n", "", 0,
+     "丁一\n王小明\n"},
+    {"2 byte-order mark, soft hyphen, direction mark, word joiner",
+     "王\uFEFF小\u00AD明\n丁\u200E一\u2060\n", "", 0, "丁一\n王小明\n"},
+    {"3 numbered with enumeration commas", "1、王小明\n2、李四\n3、丁一\n", "",
+     0, "丁一\n王小明\n李四\n"},
+    {"3 circled numbers", "①王五 ②李四 ③丁一\n", "", 0, "丁一\n王五\n李四\n"},
+    {"3 numbered in full-width brackets", "（1）王五\n（2）丁一\n", "", 0,
+     "丁一\n王五\n"},
+    {"3 a bullet before a name", "★王五\n丁一\n", "", 0, "丁一\n王五\n"},
+    {"4 enumeration commas", "张三、李四、王五、丁一", "", 0,
+     "丁一\n王五\n李四\n张三\n"},
+    {"4 full-width commas", "张三，李四，王五，丁一", "", 0,
+     "丁一\n王五\n李四\n张三\n"},
+    {"4 full-width semicolons", "张三；李四；王五；丁一", "", 0,
+     "丁一\n王五\n李四\n张三\n"},
+    {"4 the comma output reads back", "丁一，王五，李四，张三，", "--sep comma",
+     0, "丁一，王五，李四，张三，"},
+    {"4 a remark keeps its enumeration comma", "张三（办公室、人事处）\n丁一\n",
+     "", 0, "丁一\n张三（办公室、人事处）\n"},
+    {"5 no name in letters and a remark", "John Smith（美国）\n", "", 1, ""},
+    {"5 letters beside a name", "John Smith（美国）\n丁一\n", "", 0, "丁一\n"},
+    {"6 a name dot typed as a hyphen", "买买提-艾力\n努尔-白克力\n", "", 0,
+     "买买提·艾力\n努尔·白克力\n"},
+    {"6 a point after a number still separates", "1.张三\n2.丁一\n", "", 0,
+     "丁一\n张三\n"},
+};
+
+TEST(LorvaneSortFindingsTest, EachFindingGivesTheSoundResult) {
+  TempDir dir("findings");
+  for (const Finding& f : kFindings) {
+    SCOPED_TRACE(f.label);
+    const auto input = dir.Write("input.txt", f.input);
+    const std::string command = std::string(LORVANE_SORT_EXE) + " " + f.args +
+                                " < '" + input.string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, f.status);
+    EXPECT_EQ(out, f.out);
+  }
+}
+
+}  // namespace
+}  // namespace lorvane
