@@ -84,6 +84,9 @@ int Main(int argc, char** argv) {
   }
 
   CommandResult result = RunSort(options, index, input);
+  for (const std::string& note : result.notes) {
+    std::cerr << "lorvane-sort: " << note << "\n";
+  }
   switch (result.status) {
     case ExitStatus::kFailure:
       return Fail(result.error);

@@ -9,6 +9,7 @@
 #include "cli/messages.h"
 #include "cli/output_encoding.h"
 #include "cli/rows.h"
+#include "core/display_text.h"
 #include "core/failure.h"
 #include "core/line_ends.h"
 #include "core/name_extraction.h"
@@ -21,11 +22,11 @@ namespace lorvane {
 namespace {
 
 CommandResult Fail(std::string message) {
-  return {ExitStatus::kFailure, {}, std::move(message)};
+  return {ExitStatus::kFailure, {}, std::move(message), {}};
 }
 
 CommandResult NothingToSort(std::u16string_view prompt) {
-  return {ExitStatus::kNoNames, {}, Utf16ToUtf8(prompt)};
+  return {ExitStatus::kNoNames, {}, Utf16ToUtf8(prompt), {}};
 }
 
 std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
@@ -47,6 +48,21 @@ std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
                 {encoding, offset});
 }
 
+// One line for each name with characters the table lacks: they sort before
+// every listed character, which the user should know.
+std::vector<std::string> UnlistedNotes(const std::vector<PersonEntry>& people,
+                                       const NameIndex& index) {
+  std::vector<std::string> notes;
+  for (const UnlistedName& unlisted :
+       NamesWithUnlistedCharacters(people, index)) {
+    notes.push_back(Format(Tr("\"%s\": the table does not list %s, which "
+                              "sorts before every listed character"),
+                           {EscapedForDisplay(unlisted.name),
+                            EscapedForDisplay(unlisted.characters)}));
+  }
+  return notes;
+}
+
 // A list of names, or the names typeset in columns.
 CommandResult SortNames(const SortOptions& options, const NameIndex& index,
                         std::u16string_view text, std::u16string& output) {
@@ -60,6 +76,8 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
   }
   if (outcome.prompt) return NothingToSort(*outcome.prompt);
   const std::vector<PersonEntry>& people = outcome.people;
+  CommandResult result;
+  result.notes = UnlistedNotes(people, index);
   if (options.columns > 0) {
     // The entries hold every space as U+0020. The same extraction keeping
     // U+3000 cuts the same names, one for each entry in order, so a
@@ -83,7 +101,7 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
     output =
         TypesetColumns(names, options.columns, options.crlf ? u"\r\n" : u"\n",
                        options.final_separator);
-    return {};
+    return result;
   }
   // Raw output keeps the window's CR LF; otherwise lines end as asked.
   const std::u16string_view line_end =
@@ -96,7 +114,7 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
       custom->find_first_of(u"\r\n") != std::u16string::npos) {
     output = options.crlf ? ToCrLf(ToLf(output)) : ToLf(output);
   }
-  return {};
+  return result;
 }
 
 // Whole rows ordered by the name in one field.
@@ -144,7 +162,9 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
   };
   if (header) append(*header);
   for (size_t position : RenderOrder(people)) append(rows[position]);
-  return {};
+  CommandResult result;
+  result.notes = UnlistedNotes(people, index);
+  return result;
 }
 
 }  // namespace

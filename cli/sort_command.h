@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
@@ -18,6 +19,9 @@ struct CommandResult {
   ExitStatus status = ExitStatus::kSorted;
   std::string output;  // bytes for standard output, in the output encoding
   std::string error;   // one UTF-8 line for standard error, without its end
+  // UTF-8 lines for standard error that leave the result as it is, without
+  // their ends: each name holding characters the table lacks.
+  std::vector<std::string> notes;
 };
 
 // The form the output is written in: what --output-encoding names; else

@@ -6,8 +6,10 @@
 
 #include "core/failure.h"
 #include "core/limits.h"
+#include "core/name_characters.h"
 #include "core/name_extraction.h"
 #include "core/ranking.h"
+#include "core/utf16.h"
 
 namespace lorvane {
 namespace {
@@ -100,6 +102,32 @@ std::vector<PersonEntry> SortFields(const NameIndex& index,
   }
   RankPeople(people, index, kind);
   return people;
+}
+
+std::vector<UnlistedName> NamesWithUnlistedCharacters(
+    const std::vector<PersonEntry>& people, const NameIndex& index) {
+  std::vector<UnlistedName> found;
+  for (const PersonEntry& entry : people) {
+    // RankPeople may not have run: the clean name is then cut here.
+    const std::u16string_view raw = entry.RawText;
+    const std::u16string_view name =
+        entry.CleanName.empty() ? raw.substr(0, raw.find_first_of(u"(（"))
+                                : std::u16string_view(entry.CleanName);
+    std::u16string characters;
+    for (size_t i = 0; i < name.size();) {
+      const size_t start = i;
+      const char32_t c = NextCodePoint(name, i);
+      if (!IsHanIdeograph(c) || index.FindOrderValue(c)) continue;
+      const std::u16string_view character = name.substr(start, i - start);
+      if (characters.find(character) == std::u16string::npos) {
+        characters += character;
+      }
+    }
+    if (!characters.empty()) {
+      found.push_back({std::u16string(name), std::move(characters)});
+    }
+  }
+  return found;
 }
 
 }  // namespace lorvane

@@ -52,6 +52,20 @@ std::vector<PersonEntry> SortFields(const NameIndex& index,
                                     const std::vector<std::u16string>& fields,
                                     OrderKind kind);
 
+// A name holding Han characters that the table does not list, which sort
+// before every listed character: the user is told, the order stays.
+struct UnlistedName {
+  std::u16string name;        // the entry's CleanName
+  std::u16string characters;  // each unlisted Han character once, in order
+};
+
+// The entries of `people` (ranked or not) whose CleanName holds a Han
+// character (core/name_characters.h) that `index` does not list, in the
+// order of `people`. Variation selectors and other characters are passed
+// over.
+std::vector<UnlistedName> NamesWithUnlistedCharacters(
+    const std::vector<PersonEntry>& people, const NameIndex& index);
+
 }  // namespace lorvane
 
 #endif  // LORVANE_CORE_SORT_REQUEST_H_

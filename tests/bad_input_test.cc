@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -237,7 +238,16 @@ TEST_F(BadInputTest, BadTables) {
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.out, c.out);
     if (c.failure.empty()) {
-      EXPECT_EQ(outcome.err, "");
+      // Only the notes on characters the table lacks (a table with one
+      // record lacks most), never a failure.
+      std::string others;
+      std::istringstream lines(outcome.err);
+      for (std::string line; std::getline(lines, line);) {
+        if (line.find("the table does not list") == std::string::npos) {
+          others += line + "\n";
+        }
+      }
+      EXPECT_EQ(others, "");
     } else {
       // The message names the command, the failure, the file and the record.
       EXPECT_EQ(outcome.err,

@@ -2,7 +2,6 @@
 // run through lorvane-sort with the shipped table: numbered lists,
 // enumeration commas, look-alike radicals and invisible characters.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -18,7 +17,8 @@ struct Finding {
   std::string input;
   std::string args;
   int status;
-  std::string out;  // standard output
+  std::string out;    // standard output
+  std::string err{};  // standard error: nothing unless given
 };
 
 const Finding kFindings[] = {
@@ -44,12 +44,23 @@ const Finding kFindings[] = {
      0, "丁一，王五，李四，张三，"},
     {"4 a remark keeps its enumeration comma", "张三（办公室、人事处）\n丁一\n",
      "", 0, "丁一\n张三（办公室、人事处）\n"},
-    {"5 no name in letters and a remark", "John Smith（美国）\n", "", 1, ""},
+    {"5 no name in letters and a remark", "John Smith（美国）\n", "", 1, "",
+     "请先输入要排序的人名（必须中文姓名）！\n"},
     {"5 letters beside a name", "John Smith（美国）\n丁一\n", "", 0, "丁一\n"},
     {"6 a name dot typed as a hyphen", "买买提-艾力\n努尔-白克力\n", "", 0,
      "买买提·艾力\n努尔·白克力\n"},
     {"6 a point after a number still separates", "1.张三\n2.丁一\n", "", 0,
      "丁一\n张三\n"},
+    {"9 characters the table lacks are named", "𠮷田\n𰻞𰻞面\n丁一\n",
+     "", 0, "𠮷田\n𰻞𰻞面\n丁一\n",
+     "lorvane-sort: \"𠮷田\": the table does not list 𠮷, which sorts before "
+     "every listed character\n"
+     "lorvane-sort: \"𰻞𰻞面\": the table does not list 𰻞, which sorts "
+     "before every listed character\n"},
+    {"9 and in rows", "丁一\t1\n𠮷田\t2\n", "--field 1", 0,
+     "𠮷田\t2\n丁一\t1\n",
+     "lorvane-sort: \"𠮷田\": the table does not list 𠮷, which sorts before "
+     "every listed character\n"},
 };
 
 TEST(LorvaneSortFindingsTest, EachFindingGivesTheSoundResult) {
@@ -57,8 +68,11 @@ TEST(LorvaneSortFindingsTest, EachFindingGivesTheSoundResult) {
   for (const Finding& f : kFindings) {
     SCOPED_TRACE(f.label);
     const auto input = dir.Write("input.txt", f.input);
-    const std::string command = std::string(LORVANE_SORT_EXE) + " " + f.args +
-                                " < '" + input.string() + "' 2>/dev/null";
+    const auto err = dir.path() / "err.txt";
+    // English messages whatever the environment asks for.
+    const std::string command =
+        "LANGUAGE= LC_ALL=C.UTF-8 " + std::string(LORVANE_SORT_EXE) + " " +
+        f.args + " < '" + input.string() + "' 2> '" + err.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
@@ -69,6 +83,7 @@ TEST(LorvaneSortFindingsTest, EachFindingGivesTheSoundResult) {
     const int status = pclose(pipe);
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, f.status);
     EXPECT_EQ(out, f.out);
+    EXPECT_EQ(TempDir::Read(err), f.err);
   }
 }
 

@@ -114,5 +114,19 @@ TEST(SortRequestTest, AFieldSortsAsTheSameNameOnALineOfItsOwn) {
             u"王、丁");
 }
 
+// The table lists 丁 王 李: each name holding another Han character is
+// named once with those characters, each once; marks and remarks are not.
+TEST(SortRequestTest, NamesTheCharactersTheTableLacks) {
+  const SortOutcome outcome = Sort(
+      Table(), u"王𠮷𠮷甲\r\n丁（赵）\r\n李·王\r\n甲", OrderKind::kSurname);
+  const std::vector<UnlistedName> unlisted =
+      NamesWithUnlistedCharacters(outcome.people, Table());
+  ASSERT_EQ(unlisted.size(), 2u);
+  EXPECT_EQ(unlisted[0].name, u"王𠮷𠮷甲");
+  EXPECT_EQ(unlisted[0].characters, u"𠮷甲");
+  EXPECT_EQ(unlisted[1].name, u"甲");
+  EXPECT_EQ(unlisted[1].characters, u"甲");
+}
+
 }  // namespace
 }  // namespace lorvane
