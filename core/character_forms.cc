@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/character_tables/tables.h"
+#include "core/gb18030_2022.h"
 
 namespace lorvane {
 namespace {
@@ -47,6 +48,16 @@ const CodePairs& PrivateUsePairs() {
 }
 
 char32_t TwinForm(char32_t c) {
+  // The forms GB18030-2022 moved lie between U+9FB4 and U+FE19.
+  if (c >= 0x9FB4 && c <= 0xFE19) {
+    if (const char32_t standard = Gb18030Standard2022(c); standard != c) {
+      return standard;
+    }
+    if (const char32_t private_use = Gb18030PrivateUse2005(c);
+        private_use != c) {
+      return private_use;
+    }
+  }
   if (const tables::CodePair* pair =
           tables::FindPair(tables::kPrivateUseTwins, c)) {
     return pair->to;

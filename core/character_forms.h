@@ -17,7 +17,9 @@ namespace lorvane {
 // The other form of a private-use/standard pair, or `c` itself when `c`
 // belongs to no pair. The pairs are the two-byte codes that ICU's code page
 // 936 converter decodes to a private-use character and its GB18030 converter
-// to a character that is not private-use. A binary search; safe on any
+// to a character that is not private-use, and the eighteen codes that
+// GB18030-2022 moved from private-use characters to standard ones
+// (core/gb18030_2022.h). A binary search; safe on any
 // thread, as are the lists below.
 char32_t TwinForm(char32_t c);
 

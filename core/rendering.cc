@@ -49,11 +49,12 @@ std::u16string Render(const std::vector<PersonEntry>& people,
   const bool whole = built_in && *built_in == Separator::kLineBreak;
   const std::u16string_view text =
       whole ? options.line_end : SeparatorText(separator);
-  // The text is sized once: at 32,767 names it is hundreds of kilobytes.
-  size_t length = order.size() * text.size();
-  for (size_t position : order) {
-    length +=
-        (whole ? people[position].RawText : people[position].CleanName).size();
+  // The text is sized once, at most every entry long: at 32,767 names it
+  // is hundreds of kilobytes. The entries are measured in list order, which
+  // reads memory in a line where rank order jumps about.
+  size_t length = people.size() * text.size();
+  for (const PersonEntry& entry : people) {
+    length += (whole ? entry.RawText : entry.CleanName).size();
   }
   std::u16string out;
   out.reserve(length);

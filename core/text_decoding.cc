@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 
 #include "core/failure.h"
+#include "core/gb18030_2022.h"
 #include "core/icu_converter.h"
 #include "core/utf.h"
 
@@ -68,6 +69,11 @@ DecodedText Convert(std::string_view bytes, TextEncoding encoding) {
     return result;
   }
   text.resize(static_cast<size_t>(target - target_begin));
+  // ICU 72 reads GB18030 and GBK as the 2005 edition did; users' files are
+  // read as the 2022 edition, Windows and browsers do.
+  if (encoding == TextEncoding::kGb18030 || encoding == TextEncoding::kGbk) {
+    ApplyGb18030Moves2022(text);
+  }
   if (!text.empty() && text[0] == u'\uFEFF') {
     text.erase(0, 1);
     result.byte_order_mark = true;

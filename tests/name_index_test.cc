@@ -151,6 +151,19 @@ TEST(NameIndexTest, LooksUpWholeCharactersInEitherForm) {
   }
 }
 
+// GB18030-2022 moved eighteen codes off private use; a table that lists
+// either form answers for both.
+TEST(NameIndexTest, FormsMovedByGb18030Edition2022AreOneCharacter) {
+  const NameIndex standard = NameIndex::Parse(u"\u9FB4\t30\r\uFE10\t40\r");
+  EXPECT_EQ(standard.FindOrderValue(0xE81E), 30);
+  EXPECT_EQ(standard.FindOrderValue(0xE78D), 40);
+  const NameIndex private_use = NameIndex::Parse(u"\uE864\t50\r");
+  EXPECT_EQ(private_use.FindOrderValue(0x9FBB), 50);
+  EXPECT_EQ(private_use.FindOrderValue(0x9FBA), std::nullopt);
+  EXPECT_EQ(reference::OtherForm(0xE81E), char32_t{0x9FB4});
+  EXPECT_EQ(reference::OtherForm(0xFE19), char32_t{0xE796});
+}
+
 // The pairs come from the converters; the plain reading derives them code by
 // code and must find the same ones.
 TEST(NameIndexTest, PrivateUsePairsAreTheConvertersOwn) {
@@ -169,7 +182,8 @@ TEST(NameIndexTest, PrivateUsePairsAreTheConvertersOwn) {
   for (char32_t c = 0xE000; c <= 0xF8FF; ++c) {
     paired += reference::OtherForm(c) != c;
   }
-  EXPECT_EQ(paired, pairs.size());
+  // Besides the converters' pairs, the eighteen that GB18030-2022 moved.
+  EXPECT_EQ(paired, pairs.size() + 18);
   EXPECT_EQ(TwinForm(U'丁'), U'丁');
   EXPECT_EQ(TwinForm(0xE000), 0xE000u);
 }

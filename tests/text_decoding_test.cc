@@ -59,6 +59,34 @@ TEST(TextDecodingTest, DecodesAndChooses) {
   }
 }
 
+// GB18030-2022's list of the two-byte codes it moved from private-use
+// characters to standard ones; ICU 72 still reads the 2005 mapping.
+TEST(TextDecodingTest, ReadsGb18030AsThe2022EditionDoes) {
+  struct Move {
+    const char* bytes;
+    char16_t standard;
+  } moves[] = {
+      {"\xA6\xD9", u'\uFE10'}, {"\xA6\xDA", u'\uFE12'}, {"\xA6\xDB", u'\uFE11'},
+      {"\xA6\xDC", u'\uFE13'}, {"\xA6\xDD", u'\uFE14'}, {"\xA6\xDE", u'\uFE15'},
+      {"\xA6\xDF", u'\uFE16'}, {"\xA6\xEC", u'\uFE17'}, {"\xA6\xED", u'\uFE18'},
+      {"\xA6\xF3", u'\uFE19'}, {"\xFE\x59", u'\u9FB4'}, {"\xFE\x61", u'\u9FB5'},
+      {"\xFE\x66", u'\u9FB6'}, {"\xFE\x67", u'\u9FB7'}, {"\xFE\x6D", u'\u9FB8'},
+      {"\xFE\x7E", u'\u9FB9'}, {"\xFE\x90", u'\u9FBA'}, {"\xFE\xA0", u'\u9FBB'},
+  };
+  for (const Move& move : moves) {
+    SCOPED_TRACE(testing::PrintToString(std::string(move.bytes)));
+    for (TextEncoding encoding :
+         {TextEncoding::kGb18030, TextEncoding::kGbk, TextEncoding::kAuto}) {
+      const DecodedText decoded =
+          DecodeText(std::string(move.bytes) + "\xD2\xBB", encoding);
+      EXPECT_EQ(decoded.text, std::u16string({move.standard, u'一'}));
+    }
+  }
+  // The neighbours that did not move keep ICU's reading.
+  EXPECT_EQ(DecodeText("\xFE\x5A", TextEncoding::kGb18030).text, u"\u359E");
+  EXPECT_EQ(DecodeText("\xFE\x9F", TextEncoding::kGb18030).text, u"䶮");
+}
+
 TEST(TextDecodingTest, NamesTheFirstBadByte) {
   struct Case {
     const char* label;

@@ -111,6 +111,20 @@ def setup(unicode_data_dir, uconv="uconv"):
                 and not private_use(gb18030) and gb18030 not in "\ufffd\x1a"):
             OTHER_FORM[gbk] = gb18030
             OTHER_FORM[gb18030] = gbk
+    # The codes GB18030-2022 moved off private use: A6D9-A6DF, A6EC, A6ED
+    # and A6F3 (vertical forms), and eight Han characters at FE59-FEA0.
+    for private, standard in MOVED_2022:
+        OTHER_FORM[chr(private)] = chr(standard)
+        OTHER_FORM[chr(standard)] = chr(private)
+
+
+MOVED_2022 = [
+    (0xE78D, 0xFE10), (0xE78E, 0xFE12), (0xE78F, 0xFE11), (0xE790, 0xFE13),
+    (0xE791, 0xFE14), (0xE792, 0xFE15), (0xE793, 0xFE16), (0xE794, 0xFE17),
+    (0xE795, 0xFE18), (0xE796, 0xFE19), (0xE81E, 0x9FB4), (0xE826, 0x9FB5),
+    (0xE82B, 0x9FB6), (0xE82C, 0x9FB7), (0xE832, 0x9FB8), (0xE843, 0x9FB9),
+    (0xE854, 0x9FBA), (0xE864, 0x9FBB),
+]
 
 
 def characters(units):

@@ -107,6 +107,19 @@ char32_t OtherForm(char32_t c) {
         }
       }
     }
+    // The codes GB18030-2022 moved off private use, as the standard lists
+    // them: A6D9-A6DF, A6EC, A6ED, A6F3 and FE59, FE61, FE66, FE67, FE6D,
+    // FE7E, FE90, FEA0.
+    const std::pair<char32_t, char32_t> moved[] = {
+        {0xE78D, 0xFE10}, {0xE78E, 0xFE12}, {0xE78F, 0xFE11}, {0xE790, 0xFE13},
+        {0xE791, 0xFE14}, {0xE792, 0xFE15}, {0xE793, 0xFE16}, {0xE794, 0xFE17},
+        {0xE795, 0xFE18}, {0xE796, 0xFE19}, {0xE81E, 0x9FB4}, {0xE826, 0x9FB5},
+        {0xE82B, 0x9FB6}, {0xE82C, 0x9FB7}, {0xE832, 0x9FB8}, {0xE843, 0x9FB9},
+        {0xE854, 0x9FBA}, {0xE864, 0x9FBB}};
+    for (const auto& [private_use, standard] : moved) {
+      found[private_use] = standard;
+      found[standard] = private_use;
+    }
     return found;
   }();
   auto it = forms.find(c);
