@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/character_tables/tables.h"
+#include "core/gb18030_2022.h"
 
 namespace lorvane {
 namespace {
@@ -81,9 +82,14 @@ constexpr std::array<uint64_t, 4096> UnitNameClasses() {
     }
   }
   SetRanges(words, tables::kHanIdeographs, NameClass::kHan);
-  // The private-use form that code page 936 gives an ideograph is that
-  // ideograph.
+  // The private-use form that code page 936 gives an ideograph (by ICU, or
+  // as GB18030-2022 moved it) is that ideograph.
   for (const tables::CodePair& pair : tables::kPrivateUseTwins) {
+    if (tables::InRanges(tables::kHanIdeographs, pair.to)) {
+      SetClass(words, pair.from, NameClass::kHan);
+    }
+  }
+  for (const tables::CodePair& pair : kGb18030Moves2022) {
     if (tables::InRanges(tables::kHanIdeographs, pair.to)) {
       SetClass(words, pair.from, NameClass::kHan);
     }
