@@ -474,24 +474,14 @@ std::u16string Sorter::ExtractNames() {
       Characters(window_.GetInputText());
   std::vector<std::vector<std::u16string>> pieces(1);
   std::vector<bool> ended_by_separator;
+  // Brackets open so far in the piece, whether its name has started, and
+  // whether the last character the name kept is a Han character (a
+  // selector after one keeps it so).
+  int depth = 0;
+  bool started = false;
+  bool after_han = false;
   for (size_t i = 0; i < characters.size(); ++i) {
     const Kind kind = KindOf(characters[i]);
-    std::vector<std::u16string>& piece = pieces.back();
-    // Brackets open so far in the piece, and whether the last character the
-    // name kept is a Han character (a selector after one keeps it so).
-    int depth = 0;
-    bool after_han = false;
-    bool started = false;
-    for (const std::u16string& earlier : piece) {
-      const Kind k = KindOf(earlier);
-      if (k == Kind::kOpen) ++depth;
-      if (k == Kind::kClose && depth > 0) --depth;
-      if (k == Kind::kHan && (started || depth == 0)) {
-        started = after_han = true;
-      } else if (k != Kind::kIgnored && k != Kind::kSelector) {
-        after_han = false;
-      }
-    }
     const bool next_han =
         i + 1 < characters.size() && KindOf(characters[i + 1]) == Kind::kHan;
     const bool separates =
@@ -501,8 +491,17 @@ std::u16string Sorter::ExtractNames() {
     if (separates) {
       pieces.emplace_back();
       ended_by_separator.push_back(true);
-    } else {
-      piece.push_back(characters[i]);
+      depth = 0;
+      started = after_han = false;
+      continue;
+    }
+    pieces.back().push_back(characters[i]);
+    if (kind == Kind::kOpen) ++depth;
+    if (kind == Kind::kClose && depth > 0) --depth;
+    if (kind == Kind::kHan && (started || depth == 0)) {
+      started = after_han = true;
+    } else if (kind != Kind::kIgnored && kind != Kind::kSelector) {
+      after_han = false;
     }
   }
   ended_by_separator.push_back(false);
