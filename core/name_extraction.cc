@@ -18,12 +18,25 @@ bool StartsHan(std::u16string_view text, size_t i) {
   return name_class == NameClass::kHan || name_class == NameClass::kRadical;
 }
 
-// One name as its characters come: nothing is kept before the first Han
-// character, and the marks after the last Han character (or the last
-// bracket that closes a remark, or the last other kept character) are cut
-// off when the name ends.
-class NameBuilder {
+// Every unit of a text gives at most two units of its names: a radical
+// written as an ideograph beyond the BMP, or the CR LF written for the unit
+// that separates two names. A buffer this long is written through a pointer
+// with no check per unit.
+size_t MostUnitsOfNames(size_t text_units) { return 2 * text_units; }
+
+// The name being read, written straight into the buffer that receives the
+// names: nothing is written before its first Han character, its characters
+// are written as they come, and when it ends the buffer's end is moved back
+// to the end of what it keeps, so the marks after its last Han character (or
+// after the bracket that closes its remark, or its last other kept
+// character) fall away. Nothing is built apart and copied.
+class NameWriter {
  public:
+  // Writes at `out`, which must have room for MostUnitsOfNames of the text.
+  explicit NameWriter(char16_t* out) : end_(out), keep_end_(out) {}
+
+  // One past the last unit written.
+  char16_t* end() const { return end_; }
   bool started() const { return started_; }
   // Inside a remark bracket, opened after the name or before any.
   bool in_remark() const { return depth_ > 0; }
@@ -34,14 +47,14 @@ class NameBuilder {
     // name to belong to.
     if (!started_ && depth_ > 0) return;
     started_ = true;
-    AppendCodePoint(c, text_);
-    keep_end_ = text_.size();
+    Put(c);
+    keep_end_ = end_;
     after_han_ = true;
   }
   void AddVariationSelector(char32_t c) {
     if (!after_han_) return;  // only a Han character's own selector stays
-    AppendCodePoint(c, text_);
-    keep_end_ = text_.size();
+    Put(c);
+    keep_end_ = end_;
   }
   // A character of any other class a name keeps, written as `written`.
   void Add(NameClass name_class, char32_t written) {
@@ -53,7 +66,7 @@ class NameBuilder {
       return;
     }
     after_han_ = false;
-    AppendCodePoint(written, text_);
+    Put(written);
     switch (name_class) {
       case NameClass::kOpenBracket:
         ++depth_;
@@ -61,34 +74,46 @@ class NameBuilder {
       case NameClass::kCloseBracket:
         if (depth_ > 0) {
           --depth_;
-          keep_end_ = text_.size();
+          keep_end_ = end_;
         }
         break;
       case NameClass::kOther:
-        keep_end_ = text_.size();
+        keep_end_ = end_;
         break;
       default:
         break;
     }
   }
-  // The name without the marks after it, or empty when it had no Han
-  // character; the builder starts afresh.
-  std::u16string_view Finish() {
-    const std::u16string_view name =
-        std::u16string_view(text_).substr(0, keep_end_);
+  // Ends the name, cutting off the marks after it. True when there was a
+  // name, that is a Han character; the writer then starts afresh after it.
+  // Before the first Han character nothing is written, so a piece without
+  // a name leaves the buffer as it was.
+  bool Finish() {
+    const bool had_name = started_;
+    if (had_name) end_ = keep_end_;
     started_ = false;
     after_han_ = false;
     depth_ = 0;
-    keep_end_ = 0;
-    finished_.assign(name);
-    text_.clear();
-    return finished_;
+    return had_name;
+  }
+  // The CR LF after a finished name.
+  void AddLineBreak() {
+    *end_++ = u'\r';
+    *end_++ = u'\n';
   }
 
  private:
-  std::u16string text_;
-  std::u16string finished_;
-  size_t keep_end_ = 0;
+  void Put(char32_t c) {
+    if (c < 0x10000) {
+      *end_++ = static_cast<char16_t>(c);
+    } else {
+      *end_++ = HighSurrogateOf(c);
+      *end_++ = LowSurrogateOf(c);
+    }
+  }
+
+  char16_t* end_;
+  char16_t* keep_end_;  // where the kept part of the name ends
   int depth_ = 0;
   bool started_ = false;
   bool after_han_ = false;
@@ -97,7 +122,7 @@ class NameBuilder {
 // Feeds the character `c` of class `name_class` to `name`. A caller that
 // reaches here with a separator, an enumeration mark or a dash keeps it in
 // the name (a field is one name); a dash or point fed here is a name dot.
-void Feed(NameBuilder& name, NameClass name_class, char32_t c,
+void Feed(NameWriter& name, NameClass name_class, char32_t c,
           NameSpaces spaces = NameSpaces::kAscii) {
   switch (name_class) {
     case NameClass::kRadical:
@@ -134,7 +159,7 @@ void Feed(NameBuilder& name, NameClass name_class, char32_t c,
 }
 
 // A dash or point that stands between two Han characters.
-bool IsNameDotHere(const NameBuilder& name, std::u16string_view text,
+bool IsNameDotHere(const NameWriter& name, std::u16string_view text,
                    size_t next) {
   return name.after_han() && StartsHan(text, next);
 }
@@ -142,12 +167,17 @@ bool IsNameDotHere(const NameBuilder& name, std::u16string_view text,
 }  // namespace
 
 std::u16string ExtractNamesFrom(std::u16string_view text, NameSpaces spaces) {
-  std::u16string result;
-  result.reserve(text.size() + text.size() / 2);
-  NameBuilder name;
+  std::u16string result(MostUnitsOfNames(text.size()), u'\0');
+  NameWriter name(result.data());
   for (size_t i = 0; i < text.size();) {
     const char32_t c = NextCodePoint(text, i);
     const NameClass name_class = ClassOf(c);
+    // Most characters of a list are Han characters inside a name: they
+    // take the short way.
+    if (name_class == NameClass::kHan) {
+      name.AddHan(c);
+      continue;
+    }
     const bool ends_name = name_class == NameClass::kSeparator ||
                            ((name_class == NameClass::kEnumeration ||
                              name_class == NameClass::kMark) &&
@@ -156,20 +186,18 @@ std::u16string ExtractNamesFrom(std::u16string_view text, NameSpaces spaces) {
                             !IsNameDotHere(name, text, i));
     if (!ends_name) {
       Feed(name, name_class, c, spaces);
-      continue;
-    }
-    const std::u16string_view finished = name.Finish();
-    if (!finished.empty()) {
-      result += finished;
-      result += u"\r\n";
+    } else if (name.Finish()) {
+      name.AddLineBreak();
     }
   }
-  result += name.Finish();
+  name.Finish();
+  result.resize(static_cast<size_t>(name.end() - result.data()));
   return result;
 }
 
 std::u16string NameTextOf(std::u16string_view field) {
-  NameBuilder name;
+  std::u16string found(MostUnitsOfNames(field.size()), u'\0');
+  NameWriter name(found.data());
   for (size_t i = 0; i < field.size();) {
     const char32_t c = NextCodePoint(field, i);
     NameClass name_class = ClassOf(c);
@@ -179,9 +207,10 @@ std::u16string NameTextOf(std::u16string_view field) {
     }
     Feed(name, name_class, c);
   }
-  const bool had_han = name.started();
-  std::u16string found(name.Finish());
-  if (had_han) return found;
+  if (name.Finish()) {
+    found.resize(static_cast<size_t>(name.end() - found.data()));
+    return found;
+  }
   // Without a Han character the field is no name, yet its row still needs a
   // key: the field as it is, spaces and name dots written as in a name.
   std::u16string whole(field);
