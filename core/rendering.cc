@@ -1,5 +1,7 @@
 #include "core/rendering.h"
 
+#include <algorithm>
+
 namespace lorvane {
 namespace {
 
@@ -49,18 +51,32 @@ std::u16string Render(const std::vector<PersonEntry>& people,
   const bool whole = built_in && *built_in == Separator::kLineBreak;
   const std::u16string_view text =
       whole ? options.line_end : SeparatorText(separator);
-  // The text is sized once, at most every entry long: at 32,767 names it
-  // is hundreds of kilobytes. The entries are measured in list order, which
-  // reads memory in a line where rank order jumps about.
-  size_t length = people.size() * text.size();
-  for (const PersonEntry& entry : people) {
-    length += (whole ? entry.RawText : entry.CleanName).size();
+  auto written = [whole](const PersonEntry& entry) -> const std::u16string& {
+    return whole ? entry.RawText : entry.CleanName;
+  };
+  // Rank order is random in memory: at 32,767 names, visiting the entries
+  // in it misses the cache at nearly every entry. The entries are read in
+  // list order only, once for their lengths and once to copy each to its
+  // place in the output; the places are worked out in rank order over a
+  // small array of lengths.
+  std::vector<size_t> lengths(people.size());
+  for (size_t i = 0; i < people.size(); ++i) {
+    lengths[i] = written(people[i]).size();
   }
-  std::u16string out;
-  out.reserve(length);
+  constexpr size_t kNotRendered = static_cast<size_t>(-1);
+  std::vector<size_t> places(people.size(), kNotRendered);
+  size_t length = 0;
   for (size_t position : order) {
-    out += whole ? people[position].RawText : people[position].CleanName;
-    out += text;
+    places[position] = length;
+    length += lengths[position] + text.size();
+  }
+  std::u16string out(length, u'\0');
+  for (size_t i = 0; i < people.size(); ++i) {
+    if (places[i] == kNotRendered) continue;
+    const std::u16string& entry_text = written(people[i]);
+    char16_t* const place = out.data() + places[i];
+    std::copy(entry_text.begin(), entry_text.end(), place);
+    std::copy(text.begin(), text.end(), place + entry_text.size());
   }
   if (!options.final_separator && !out.empty()) {
     out.resize(out.size() - text.size());
