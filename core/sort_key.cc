@@ -27,7 +27,9 @@ void AppendKeyCodes(std::u16string_view clean_name, const NameIndex& index,
         codes.push_back(LowSurrogateCode(low));
       }
     } else {
-      if (IsVariationSelector(unit)) continue;
+      // The unit's class says it in one look-up; the range search is
+      // for characters beyond the BMP.
+      if (ClassOfUnit(unit) == NameClass::kVariationSelector) continue;
       std::optional<int16_t> value = index.FindUnitValue(unit);
       codes.push_back(value ? ValueCode(*value) : UnlistedCode(unit));
     }
