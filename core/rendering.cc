@@ -46,37 +46,42 @@ void AppendEntry(const PersonEntry& entry, const ListSeparator& separator,
 
 std::u16string Render(const std::vector<PersonEntry>& people,
                       const ListSeparator& separator, RenderOptions options) {
-  const std::vector<size_t> order = RenderOrder(people);
   const auto* built_in = std::get_if<Separator>(&separator);
   const bool whole = built_in && *built_in == Separator::kLineBreak;
   const std::u16string_view text =
       whole ? options.line_end : SeparatorText(separator);
+  // The order of RenderOrder, without visiting the entries in it: rank
+  // order is random in memory, and at 32,767 names nearly every entry would
+  // miss the cache. The entries are read in list order twice: first to
+  // measure each rank's share of the output, then to copy each entry to the
+  // next place of its rank, so equal ranks keep their list order.
+  const size_t n = people.size();
+  auto rendered = [n](const PersonEntry& entry) {
+    return entry.Rank >= 0 && static_cast<size_t>(entry.Rank) <= n;
+  };
   auto written = [whole](const PersonEntry& entry) -> const std::u16string& {
     return whole ? entry.RawText : entry.CleanName;
   };
-  // Rank order is random in memory: at 32,767 names, visiting the entries
-  // in it misses the cache at nearly every entry. The entries are read in
-  // list order only, once for their lengths and once to copy each to its
-  // place in the output; the places are worked out in rank order over a
-  // small array of lengths.
-  std::vector<size_t> lengths(people.size());
-  for (size_t i = 0; i < people.size(); ++i) {
-    lengths[i] = written(people[i]).size();
+  // next_place[r + 1] is first the length of rank r's entries; after the
+  // sums, next_place[r] is where rank r's next entry goes.
+  std::vector<size_t> next_place(n + 2, 0);
+  for (const PersonEntry& entry : people) {
+    if (!rendered(entry)) continue;
+    next_place[static_cast<size_t>(entry.Rank) + 1] +=
+        written(entry).size() + text.size();
   }
-  constexpr size_t kNotRendered = static_cast<size_t>(-1);
-  std::vector<size_t> places(people.size(), kNotRendered);
-  size_t length = 0;
-  for (size_t position : order) {
-    places[position] = length;
-    length += lengths[position] + text.size();
+  for (size_t r = 1; r < next_place.size(); ++r) {
+    next_place[r] += next_place[r - 1];
   }
-  std::u16string out(length, u'\0');
-  for (size_t i = 0; i < people.size(); ++i) {
-    if (places[i] == kNotRendered) continue;
-    const std::u16string& entry_text = written(people[i]);
-    char16_t* const place = out.data() + places[i];
-    std::copy(entry_text.begin(), entry_text.end(), place);
-    std::copy(text.begin(), text.end(), place + entry_text.size());
+  std::u16string out(next_place[n + 1], u'\0');
+  for (const PersonEntry& entry : people) {
+    if (!rendered(entry)) continue;
+    const std::u16string& entry_text = written(entry);
+    size_t& place = next_place[static_cast<size_t>(entry.Rank)];
+    char16_t* const at = out.data() + place;
+    std::copy(entry_text.begin(), entry_text.end(), at);
+    std::copy(text.begin(), text.end(), at + entry_text.size());
+    place += entry_text.size() + text.size();
   }
   if (!options.final_separator && !out.empty()) {
     out.resize(out.size() - text.size());
