@@ -117,7 +117,9 @@ std::vector<UnlistedName> NamesWithUnlistedCharacters(
     for (size_t i = 0; i < name.size();) {
       const size_t start = i;
       const char32_t c = NextCodePoint(name, i);
-      if (!IsHanIdeograph(c) || index.FindOrderValue(c)) continue;
+      // Most characters are listed: the table's look-up is one read, the
+      // ideograph test a search, so the look-up goes first.
+      if (index.FindOrderValue(c) || !IsHanIdeograph(c)) continue;
       const std::u16string_view character = name.substr(start, i - start);
       if (characters.find(character) == std::u16string::npos) {
         characters += character;
