@@ -1,5 +1,7 @@
 #include "core/name_extraction.h"
 
+#include <memory>
+
 #include "core/name_characters.h"
 #include "core/utf16.h"
 
@@ -96,6 +98,8 @@ class NameWriter {
     depth_ = 0;
     return had_name;
   }
+  // Writes the next name at `at`, once the last one is finished and taken.
+  void MoveTo(char16_t* at) { end_ = keep_end_ = at; }
   // The CR LF after a finished name.
   void AddLineBreak() {
     *end_++ = u'\r';
@@ -164,11 +168,12 @@ bool IsNameDotHere(const NameWriter& name, std::u16string_view text,
   return name.after_han() && StartsHan(text, next);
 }
 
-}  // namespace
-
-std::u16string ExtractNamesFrom(std::u16string_view text, NameSpaces spaces) {
-  std::u16string result(MostUnitsOfNames(text.size()), u'\0');
-  NameWriter name(result.data());
+// Feeds the characters of `text` to `name` and ends the name at every unit
+// that separates names; `ended()` is called after each such end that
+// finished a name. The last name is left to the caller to finish.
+template <typename Ended>
+void ReadNames(std::u16string_view text, NameSpaces spaces, NameWriter& name,
+               Ended ended) {
   for (size_t i = 0; i < text.size();) {
     const char32_t c = NextCodePoint(text, i);
     const NameClass name_class = ClassOf(c);
@@ -187,12 +192,41 @@ std::u16string ExtractNamesFrom(std::u16string_view text, NameSpaces spaces) {
     if (!ends_name) {
       Feed(name, name_class, c, spaces);
     } else if (name.Finish()) {
-      name.AddLineBreak();
+      ended();
     }
   }
+}
+
+}  // namespace
+
+std::u16string ExtractNamesFrom(std::u16string_view text, NameSpaces spaces) {
+  std::u16string result(MostUnitsOfNames(text.size()), u'\0');
+  NameWriter name(result.data());
+  ReadNames(text, spaces, name, [&name] { name.AddLineBreak(); });
   name.Finish();
   result.resize(static_cast<size_t>(name.end() - result.data()));
   return result;
+}
+
+bool ForEachName(std::u16string_view text, NameTaker take, void* taker) {
+  // Each name is written at the start of one buffer and handed over from
+  // there. Only the longest name's part of it is ever touched, so it is
+  // left uninitialised (a plain new[], as make_unique_for_overwrite is
+  // missing from the libc++ of Debian's emscripten).
+  const std::unique_ptr<char16_t[]> buffer(
+      new char16_t[MostUnitsOfNames(text.size())]);
+  NameWriter name(buffer.get());
+  bool final_line_break = false;
+  ReadNames(text, NameSpaces::kAscii, name, [&] {
+    take(taker, {buffer.get(), static_cast<size_t>(name.end() - buffer.get())});
+    name.MoveTo(buffer.get());
+    final_line_break = true;
+  });
+  if (name.Finish()) {
+    take(taker, {buffer.get(), static_cast<size_t>(name.end() - buffer.get())});
+    final_line_break = false;
+  }
+  return final_line_break;
 }
 
 std::u16string NameTextOf(std::u16string_view field) {

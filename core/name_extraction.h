@@ -42,6 +42,24 @@ enum class NameSpaces {
 std::u16string ExtractNamesFrom(std::u16string_view text,
                                 NameSpaces spaces = NameSpaces::kAscii);
 
+// Hands each name that ExtractNamesFrom(text) finds to take(taker, name),
+// in order, without joining them into one text. Returns true when
+// ExtractNamesFrom's result would end with CR LF: the last name was followed
+// by a separating unit.
+using NameTaker = void (*)(void* taker, std::u16string_view name);
+bool ForEachName(std::u16string_view text, NameTaker take, void* taker);
+
+// The same with a callable `take(std::u16string_view name)`.
+template <typename Take>
+bool ForEachName(std::u16string_view text, Take& take) {
+  return ForEachName(
+      text,
+      [](void* taker, std::u16string_view name) {
+        (*static_cast<Take*>(taker))(name);
+      },
+      &take);
+}
+
 // One name given whole, as a table's field is: from its first Han character
 // to its end as ExtractNamesFrom finds it, every character written as
 // ExtractNamesFrom writes it, and the characters that would end a name kept

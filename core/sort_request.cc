@@ -50,25 +50,23 @@ std::u16string TrimSpaces(std::u16string_view input) {
 }
 
 std::optional<std::vector<PersonEntry>> PeopleOf(std::u16string_view text) {
-  // The extracted names are cut at each CR LF into pieces; only the last
-  // piece can be empty, and an empty one is no entry.
-  // A name never holds a CR, so each CR is the start of a CR LF.
-  const std::u16string names = ExtractNamesFrom(text);
-  if (names.empty()) return std::nullopt;
-  const char16_t* const begin = names.data();
-  const char16_t* const end = begin + names.size();
-  const size_t pieces = 1 + static_cast<size_t>(std::count(begin, end, u'\r'));
-  const bool final_line_break = end[-1] == u'\n';
-  CheckLineCount(pieces, final_line_break);
+  // Each name goes straight into its entry. Every name but the last is
+  // followed by at least one separating unit, so a text of n units holds at
+  // most n / 2 + 1 names: reserving that many entries, up to the limit,
+  // takes address space only, as pages no entry reaches are never touched.
   std::vector<PersonEntry> people;
-  people.reserve(pieces);
-  const char16_t* start = begin;
-  for (const char16_t* p = begin; p != end; ++p) {
-    if (*p != u'\r') continue;
-    people.emplace_back().RawText.assign(start, p);
-    start = ++p + 1;
-  }
-  if (start != end) people.emplace_back().RawText.assign(start, end);
+  people.reserve(std::min(text.size() / 2 + 1, size_t{kMaxPieces}));
+  size_t names = 0;
+  auto take = [&people, &names](std::u16string_view name) {
+    // Past the limit the names are only counted, for the message.
+    if (++names <= size_t{kMaxPieces}) {
+      people.emplace_back().RawText.assign(name);
+    }
+  };
+  const bool final_line_break = ForEachName(text, take);
+  if (names == 0) return std::nullopt;
+  // The names joined by CR LF, and a final CR LF, are this many lines.
+  CheckLineCount(names + (final_line_break ? 1 : 0), final_line_break);
   return people;
 }
 

@@ -203,6 +203,57 @@ TEST(ExtractNamesTest, KeepsIdeographicSpacesForTypesetting) {
   }
 }
 
+// Names handed over one by one are the names ExtractNamesFrom joins, and
+// the answer says whether its result ends with CR LF. Each name is written
+// where the one before it was: a short name after a long one, and a name
+// whose marks are cut off, must carry nothing of what came before.
+TEST(ForEachNameTest, HandsOverTheNamesExtractionJoins) {
+  using Names = std::vector<std::u16string>;
+  struct Case {
+    const char* label;
+    std::u16string text;
+    Names names;
+    bool final_line_break;
+  } cases[] = {
+      {"empty", u"", {}, false},
+      {"no name", u"Tom, 1、 ★", {}, false},
+      {"one name", u"张三", {u"张三"}, false},
+      {"final line break", u"张三\r\n李四\r\n", {u"张三", u"李四"}, true},
+      {"only marks after the last name",
+       u"张三、李四、★",
+       {u"张三", u"李四"},
+       true},
+      {"a later piece without a name", u"张三\r\nTom", {u"张三"}, true},
+      {"short after long", u"欧阳修文、李", {u"欧阳修文", u"李"}, false},
+      {"marks cut after a name", u"王五★★★\t丁", {u"王五", u"丁"}, false},
+      {"remark kept whole",
+       u"张三（办公室，人事处）、李四",
+       {u"张三（办公室，人事处）", u"李四"},
+       false},
+      {"radical beyond the BMP",
+       u"\u2E87\u2E87\u2E87、王",
+       {u"\U00020628\U00020628\U00020628", u"王"},
+       false},
+      {"every space as U+0020", u"王\u3000伟", {u"王 伟"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Names names;
+    auto take = [&names](std::u16string_view name) {
+      names.emplace_back(name);
+    };
+    EXPECT_EQ(ForEachName(c.text, take), c.final_line_break);
+    EXPECT_EQ(names, c.names);
+    std::u16string joined;
+    for (const std::u16string& name : names) {
+      if (!joined.empty()) joined += u"\r\n";
+      joined += name;
+    }
+    if (c.final_line_break) joined += u"\r\n";
+    EXPECT_EQ(joined, ExtractNamesFrom(c.text));
+  }
+}
+
 TEST(SplitAtLineBreaksTest, CutsAtEveryCrLf) {
   using Pieces = std::vector<std::u16string_view>;
   EXPECT_EQ(SplitAtLineBreaks(u""), Pieces{});
