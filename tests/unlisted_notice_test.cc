@@ -71,7 +71,9 @@ TEST(UnlistedNoticeTest, DetailsListEveryCharacterAndTheNames) {
   const UnlistedNotice notice =
       UnlistedNoticeOf({{u"𠮷田", u"𠮷"}, {u"𰻞𰻞面", u"𰻞"}}, 100);
   EXPECT_EQ(notice.details,
-            u"字表未收的字：𠮷、𰻞\n这些字排在字表收录的每个字之前。"
+            u"字表未收的字：𠮷、𰻞\n这些字排在字表收录的每个字之"
+            u"前"
+            u"。"
             u"\n"
             u"含这些字的 2 个人名：\n𠮷田、𰻞𰻞面");
 }
