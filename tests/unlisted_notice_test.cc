@@ -70,12 +70,11 @@ TEST(UnlistedNoticeTest, LineNamesCharactersAndNames) {
 TEST(UnlistedNoticeTest, DetailsListEveryCharacterAndTheNames) {
   const UnlistedNotice notice =
       UnlistedNoticeOf({{u"𠮷田", u"𠮷"}, {u"𰻞𰻞面", u"𰻞"}}, 100);
-  EXPECT_EQ(notice.details,
-            u"字表未收的字：𠮷、𰻞\n这些字排在字表收录的每个字之"
-            u"前"
-            u"。"
-            u"\n"
-            u"含这些字的 2 个人名：\n𠮷田、𰻞𰻞面");
+  const std::u16string details[] = {
+      u"字表未收的字：𠮷、𰻞", u"这些字排在字表收录的每个字之前。",
+      u"含这些字的 2 个人名：", u"𠮷田、𰻞𰻞面"};
+  EXPECT_EQ(notice.details, details[0] + u"\n" + details[1] + u"\n" +
+                                details[2] + u"\n" + details[3]);
 }
 
 // A list of 32,767 such names gives a line and details of bounded length:
