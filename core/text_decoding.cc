@@ -96,18 +96,18 @@ struct ByteKinds {
 };
 
 ByteKinds KindsOf(std::string_view bytes) {
-  ByteKinds kinds;
+  // Control codes that text holds: tab, LF, VT, FF, CR.
+  constexpr uint32_t kTextControls =
+      1u << '\t' | 1u << '\n' | 1u << '\v' | 1u << '\f' | 1u << '\r';
+  // Without branches, so that the loop runs on whole vectors of bytes.
+  bool beyond_ascii = false, control = false;
   for (const char byte : bytes) {
     const auto b = static_cast<unsigned char>(byte);
-    if (b >= 0x80) {
-      kinds.beyond_ascii = true;
-    } else if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' &&
-                b != '\v') ||
-               b == 0x7F) {
-      kinds.control = true;
-    }
+    beyond_ascii |= b >= 0x80;
+    control |=
+        (b < 0x20 && ((kTextControls >> (b & 31)) & 1) == 0) | (b == 0x7F);
   }
-  return kinds;
+  return {beyond_ascii, control};
 }
 
 // Whether `text` holds a character from U+0800 up, which takes three or
