@@ -142,8 +142,9 @@ std::string UsageText() {
                    Tr("order whole rows by the name in field N (from 1); "
                       "they come back in the input's encoding")) +
          HelpEntry("--delimiter DELIM",
-                   Tr("fields of a row: tab (default), comma (RFC 4180 "
-                      "quoting), or any other TEXT")) +
+                   Tr("fields of a row: tab (default; quoted cells as Excel "
+                      "writes them), comma (RFC 4180 quoting), or any other "
+                      "TEXT")) +
          HelpEntry("--header", Tr("with --field: the first row stays on top")) +
          HelpEntry(
              "--encoding ENC",

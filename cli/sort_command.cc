@@ -132,9 +132,7 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
 // Whole rows ordered by the name in one field.
 CommandResult SortRows(const SortOptions& options, const NameIndex& index,
                        std::u16string_view text, std::u16string& output) {
-  SplitRows split =
-      options.csv ? SplitCsvRows(text, options.field)
-                  : SplitDelimitedRows(text, options.delimiter, options.field);
+  SplitRows split = SplitTableRows(options, text);
   if (!split.error.empty()) return Fail(split.error);
   std::vector<Row>& rows = split.rows;
   std::optional<Row> header;
@@ -180,6 +178,17 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
 }
 
 }  // namespace
+
+SplitRows SplitTableRows(const SortOptions& options, std::u16string_view text) {
+  if (options.csv) {
+    return SplitCsvRows(text, options.field, ',', Quoting::kStrict);
+  }
+  // Excel quotes the cells of its tab-separated text as CSV does.
+  if (options.delimiter == u"\t") {
+    return SplitCsvRows(text, options.field, '\t', Quoting::kExcel);
+  }
+  return SplitDelimitedRows(text, options.delimiter, options.field);
+}
 
 OutputForm ChosenOutputForm(const SortOptions& options,
                             const DecodedText& input) {

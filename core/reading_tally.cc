@@ -95,6 +95,8 @@ ReadingTally TallyReading(std::u16string_view text) {
   // What the character before was: a Latin letter, a Han character, or
   // anything else.
   enum class Kind { kOther, kLatin, kHan } before = Kind::kOther;
+  // Whether the last character but spaces was a Han character.
+  bool han_before_spaces = false;
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
     if (IsHighSurrogate(text[i]) && i + 1 < text.size() &&
@@ -116,6 +118,7 @@ ReadingTally TallyReading(std::u16string_view text) {
                                    UCHAR_UNIFIED_IDEOGRAPH)) {
       kind = Kind::kHan;
       ++tally.han;
+      if (han_before_spaces) ++tally.han_pairs;
       if (c < 0x10000 && common.test(c)) ++tally.common_han;
     } else if (IsBreak(c)) {
       ++tally.breaks;
@@ -127,12 +130,13 @@ ReadingTally TallyReading(std::u16string_view text) {
       ++tally.odd;
     }
     before = kind;
+    if (c != u' ' && c != u'\u3000') han_before_spaces = kind == Kind::kHan;
   }
   return tally;
 }
 
 bool LooksLikeNames(const ReadingTally& tally) {
-  return tally.han > 0 && tally.odd * 100 <= tally.characters;
+  return tally.han_pairs > 0 && tally.odd * 100 <= tally.characters;
 }
 
 bool MoreCommonHan(const ReadingTally& a, const ReadingTally& b) {

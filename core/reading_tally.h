@@ -16,6 +16,9 @@ namespace lorvane {
 struct ReadingTally {
   size_t characters = 0;  // code points, spaces and line ends included
   size_t han = 0;         // unified ideographs
+  size_t han_pairs = 0;   // Han characters right after another one, or
+                          // after one and spaces (王　伟): a name has two
+                          // characters at least
   size_t common_han = 0;  // of those, the ones GB2312 or Big5's first level
                           // (the characters in everyday use) holds
   size_t odd = 0;         // what no list of names holds: control codes
@@ -28,9 +31,9 @@ struct ReadingTally {
 
 ReadingTally TallyReading(std::u16string_view text);
 
-// Whether the reading could be a list somebody wrote: some Han text and at
-// most one odd character in a hundred (a private-use character may stand
-// for a rare name character a Windows user made).
+// Whether the reading could be a list somebody wrote: two Han characters
+// in a row somewhere, and at most one odd character in a hundred (a private-use
+// character may stand for a rare name character a Windows user made).
 bool LooksLikeNames(const ReadingTally& tally);
 
 // Whether `a` reads more like a list of Chinese names than `b`: a larger

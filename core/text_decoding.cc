@@ -96,42 +96,42 @@ struct ByteKinds {
 };
 
 ByteKinds KindsOf(std::string_view bytes) {
-  ByteKinds kinds;
+  // Control codes that text holds: tab, LF, VT, FF, CR.
+  constexpr uint32_t kTextControls =
+      1u << '\t' | 1u << '\n' | 1u << '\v' | 1u << '\f' | 1u << '\r';
+  // Without branches, so that the loop runs on whole vectors of bytes.
+  bool beyond_ascii = false, control = false;
   for (const char byte : bytes) {
     const auto b = static_cast<unsigned char>(byte);
-    if (b >= 0x80) {
-      kinds.beyond_ascii = true;
-    } else if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' &&
-                b != '\v') ||
-               b == 0x7F) {
-      kinds.control = true;
-    }
+    beyond_ascii |= b >= 0x80;
+    control |=
+        (b < 0x20 && ((kTextControls >> (b & 31)) & 1) == 0) | (b == 0x7F);
   }
-  return kinds;
+  return {beyond_ascii, control};
 }
 
-bool HoldsHan(std::u16string_view text) {
+// Whether `text` holds a character from U+0800 up, which takes three or
+// four bytes in UTF-8: Han, CJK punctuation, full-width forms. GBK text
+// that happens to be valid UTF-8 pairs lead bytes C2 to DF with trail bytes
+// up to BF, and so reads as two-byte characters below U+0800 only.
+bool HoldsThreeByteCharacters(std::u16string_view text) {
   for (const char16_t unit : text) {
-    // Han characters beyond the BMP are in planes 2 and 3: high surrogates
-    // D840 to D8BF.
-    if ((unit >= 0x3400 && unit <= 0x9FFF) ||
-        (unit >= 0xD840 && unit <= 0xD8BF)) {
-      return true;
-    }
+    if (unit >= 0x800) return true;
   }
   return false;
 }
 
 // The bytes without a byte-order mark. Plain ASCII reads alike in every
 // encoding but UTF-16, whose text of names always holds a control byte.
-// Well-formed UTF-8 with Han in it is UTF-8: text in a double-byte code page
-// is that only by rare chance, and then reads as Latin, Greek or Cyrillic
-// letters. Otherwise every encoding that decodes the bytes is judged by the
-// text it gives.
+// Well-formed UTF-8 with Han or CJK punctuation in it is UTF-8: text in a
+// double-byte code page is that only by rare chance, and then reads as
+// Latin, Greek or Cyrillic letters. Otherwise every encoding that decodes
+// the bytes is judged by the text it gives.
 DecodedText DecodeUnmarked(std::string_view bytes) {
   const ByteKinds kinds = KindsOf(bytes);
   std::optional<std::u16string> utf8 = Utf8ToUtf16(bytes);
-  if (utf8 && !kinds.control && (!kinds.beyond_ascii || HoldsHan(*utf8))) {
+  if (utf8 && !kinds.control &&
+      (!kinds.beyond_ascii || HoldsThreeByteCharacters(*utf8))) {
     return {std::move(*utf8), TextEncoding::kUtf8, false, std::nullopt,
             std::nullopt};
   }
@@ -167,9 +167,10 @@ DecodedText DecodeUnmarked(std::string_view bytes) {
     return Convert(bytes, TextEncoding::kGb18030);
   }
   DecodedText chosen = std::move(readings.front().decoded);
-  // Valid UTF-8 was passed over because it gave no Han; a runner-up with
-  // nearly as many common characters could be what the writer meant.
-  if (utf8) {
+  // Valid UTF-8 without control codes was passed over because it gave no
+  // Han; a runner-up with nearly as many common characters could be what
+  // the writer meant.
+  if (utf8 && !kinds.control) {
     chosen.other_reading = TextEncoding::kUtf8;
   } else if (readings.size() > 1 &&
              NearlyAsCommonHan(readings[1].tally, readings.front().tally)) {

@@ -54,7 +54,8 @@ struct DecodedText {
 
 // Decodes `bytes` in `encoding`. kAuto chooses:
 // - a UTF-8 or UTF-16 byte-order mark decides;
-// - well-formed UTF-8 that holds Han characters is UTF-8, as is plain ASCII;
+// - well-formed UTF-8 that holds a character from U+0800 up (Han, CJK
+//   punctuation) is UTF-8, as is plain ASCII;
 // - otherwise GB18030, UTF-16LE, UTF-16BE and Big5 (in that order of
 //   preference) are each tried, and the reading that looks like a list of
 //   names (core/reading_tally.h) with the largest share of common Han

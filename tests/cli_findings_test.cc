@@ -72,6 +72,10 @@ const Finding kFindings[] = {
      0, "李四\n陳大文\n張三\n"},
     {"7 and can be named: one name reads as GBK too",
      "\xB3\xAF\xA4\x6A\xA4\xE5\r\n", "--encoding big5", 0, "陳大文\n"},
+    {"8 Excel's quoted cell with a line break, the tail short",
+     "序号\t姓名\t部门\r\n1\t张三\t\"区政府\n办公室\"\r\n2\t丁一\r\n",
+     "--field 2 --header", 0,
+     "序号\t姓名\t部门\r\n2\t丁一\r\n1\t张三\t\"区政府\n办公室\"\r\n"},
     {"9 characters the table lacks are named", "𠮷田\n𰻞𰻞面\n丁一\n",
      "", 0, "𠮷田\n𰻞𰻞面\n丁一\n",
      "lorvane-sort: \"𠮷田\": the table does not list 𠮷, which sorts before "

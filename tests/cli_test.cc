@@ -91,7 +91,8 @@ TEST(ParseOptionsTest, RejectsBadArguments) {
       {{"a.txt", "b.txt"}, "more than one input file given"},
       {{"--data"}, "--data needs a value"},
       {{"--encoding", "big-5"},
-       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030, gbk or big5, "
+       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030, gbk or "
+       "big5, "
        "not big-5"},
       {{"--output-encoding", "gbk"},
        "--output-encoding takes utf-8, gb18030 or utf-16le, not gbk"},
@@ -118,7 +119,8 @@ TEST(ParseOptionsTest, RejectsBadArguments) {
       {{"--kind", std::string(1'000'000, 'x')},
        "--kind takes surname or whole, not " + std::string(40, 'x') + "…"},
       {{"--encoding", "utf\n8"},
-       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030, gbk or big5, "
+       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030, gbk or "
+       "big5, "
        "not utf\\x0A8"},
       {{"--output-encoding", "gb\xFF"},
        "--output-encoding takes utf-8, gb18030 or utf-16le, not gb\\xFF"},

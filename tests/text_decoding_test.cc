@@ -81,9 +81,12 @@ TEST(TextDecodingTest, ReadsGb18030AsThe2022EditionDoes) {
     SCOPED_TRACE(testing::PrintToString(std::string(move.bytes)));
     for (TextEncoding encoding :
          {TextEncoding::kGb18030, TextEncoding::kGbk, TextEncoding::kAuto}) {
-      const DecodedText decoded =
-          DecodeText(std::string(move.bytes) + "\xD2\xBB", encoding);
-      EXPECT_EQ(decoded.text, std::u16string({move.standard, u'一'}));
+      // Before 一 and the name 王小明, which auto detection reads as GBK.
+      const DecodedText decoded = DecodeText(
+          std::string(move.bytes) + "\xD2\xBB\r\n\xCD\xF5\xD0\xA1\xC3\xF7",
+          encoding);
+      EXPECT_EQ(decoded.text,
+                std::u16string({move.standard, u'一'}) + u"\r\n王小明");
     }
   }
   // The neighbours that did not move keep ICU's reading.
@@ -104,9 +107,16 @@ TEST(TextDecodingTest, AutoChoosesTheReadingThatGivesNames) {
       {"plain ASCII is UTF-8", "Tom Lee\r\n", u"Tom Lee\r\n", kUtf8,
        std::nullopt},
       {"UTF-8 with Han is UTF-8", "谢平\r\n", u"谢平\r\n", kUtf8, std::nullopt},
+      {"UTF-8 with CJK punctuation only is UTF-8: GBK would give 锛", "，\n",
+       u"，\n", kUtf8, std::nullopt},
+      {"a no-break space in UTF-8: one character is no name, GBK's 聽 neither",
+       "\xC2\xA0\n", u"\u00A0\n", kUtf8, std::nullopt},
       {"GBK that is valid UTF-8 as Cyrillic: 肖英 and 钱平",
        "\xD0\xA4\xD3\xA2\r\n\xC7\xAE\xC6\xBD\r\n", u"肖英\r\n钱平\r\n",
        kGb18030, kUtf8},
+      {"UTF-16LE without a mark, a name spaced out",
+       "\x18\x52\x00\x30\x68\x66\r\0\n\0"s, u"刘\u3000晨\r\n", kUtf16Le,
+       std::nullopt},
       {"UTF-16LE without a mark", "\x8B\x73\x01\x4E\r\0\n\0"s, u"王丁\r\n",
        kUtf16Le, std::nullopt},
       {"UTF-16BE without a mark", "\x73\x8B\x4E\x01\0\n"s, u"王丁\n", kUtf16Be,

@@ -1,8 +1,8 @@
 // Files as the desktop program reads them: a UTF-8 or UTF-16 byte-order
-// mark decides; valid UTF-8 that holds Han characters, or plain ASCII, is
-// UTF-8; anything else is read as GB18030, UTF-16LE, UTF-16BE and Big5, and
-// the reading that looks like a list of names with the largest share of
-// common Han characters wins.
+// mark decides; valid UTF-8 that holds a character from U+0800 up (Han, CJK
+// punctuation), or plain ASCII, is UTF-8; anything else is read as GB18030,
+// UTF-16LE, UTF-16BE and Big5, and the reading that looks like a list of
+// names with the largest share of common Han characters wins.
 
 const kHan = /\p{Unified_Ideograph}/u;
 const kOddCharacter = /[\p{Cc}\p{Co}\p{Cn}\p{Cs}\p{Noncharacter_Code_Point}]/u;
@@ -40,8 +40,10 @@ const IsLatinLetter = (c) => /^[A-Za-z]$/.test(c);
 // unassigned; a Han character against a Latin letter) and breaks.
 function Tally(text) {
   const common = CommonHan();
-  const tally = { characters: 0, han: 0, commonHan: 0, odd: 0, breaks: 0 };
+  const tally = { characters: 0, han: 0, hanPairs: 0, commonHan: 0, odd: 0, breaks: 0 };
   let before = '';
+  // Whether the last character but spaces was a Han character (王　伟).
+  let hanBeforeSpaces = false;
   for (const c of text) {
     ++tally.characters;
     let kind = '';
@@ -50,6 +52,7 @@ function Tally(text) {
     } else if (kHan.test(c)) {
       kind = 'han';
       ++tally.han;
+      if (hanBeforeSpaces) ++tally.hanPairs;
       if (c.length === 1 && common[c.charCodeAt(0)]) ++tally.commonHan;
     } else if (kBreaks.has(c)) {
       ++tally.breaks;
@@ -58,11 +61,13 @@ function Tally(text) {
     }
     if ((kind === 'han' && before === 'latin') || (kind === 'latin' && before === 'han')) ++tally.odd;
     before = kind;
+    if (c !== ' ' && c !== '\u3000') hanBeforeSpaces = kind === 'han';
   }
   return tally;
 }
 
-const LooksLikeNames = (t) => t.han > 0 && t.odd * 100 <= t.characters;
+// Two Han characters in a row (a name has two at least), few odd ones.
+const LooksLikeNames = (t) => t.hanPairs > 0 && t.odd * 100 <= t.characters;
 const MoreCommonHan = (a, b) => a.commonHan * b.characters > b.commonHan * a.characters;
 
 function Decode(bytes, encoding, skip = 0) {
@@ -98,8 +103,8 @@ export function DecodeText(bytes) {
     }
   }
   const utf8 = Decode(bytes, 'utf-8');
-  const holdsHan = (text) => /[\u3400-\u9fff\ud840-\ud8bf]/.test(text);
-  if (utf8 !== null && !control && (!/[^\x00-\x7f]/.test(utf8) || holdsHan(utf8))) {
+  // GBK that happens to be valid UTF-8 reads as characters below U+0800 only.
+  if (utf8 !== null && !control && (!/[^\x00-\x7f]/.test(utf8) || /[^\x00-\u07ff]/.test(utf8))) {
     return { text: utf8, encoding: 'UTF-8' };
   }
   const readings = [];
