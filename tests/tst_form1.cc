@@ -894,7 +894,7 @@ void tst_Form1::unlistedCharactersNoticed_data() {
       << "2 个人名含字表未收的 𰻞、𠮷：𰻞𰻞王、𠮷丁"
       << "字表未收的字：𰻞、𠮷\n" + before +
              "2 个人名：\n𰻞𰻞王、𠮷丁";
-  QTest::newRow("a remark is not part of the name")
+  QTest::newRow("a remark is left out of the name")
       << "王（主任甲）\n丁鑫"
       << "丁鑫\n王（主任甲）\n"
       << "1 个人名含字表未收的 鑫：丁鑫"
