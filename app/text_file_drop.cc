@@ -157,12 +157,12 @@ DroppedFile ReadDroppedFile(const QString& path) {
   const std::string& bytes = read.bytes;
   const DecodedText decoded = DecodeText(bytes, TextEncoding::kAuto);
   if (!decoded.bad_byte) return {ToCrLf(decoded.text), {}};
-  // Auto decoding reads GB18030 only what has no byte-order mark and is not
-  // UTF-8; UTF-16, and UTF-8 that fails, only after their mark.
+  // Auto decoding stops in GB18030 only when no encoding it tries reads the
+  // file; in UTF-8 and UTF-16 only after their mark.
   if (decoded.encoding == TextEncoding::kGb18030) {
     return {{},
-            QString("文件“%1”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-                    "（带字节顺序标记），也不是 GB18030/GBK（%2）。")
+            QString("文件“%1”不是可以识别的文本：它既不是 UTF-8 或 UTF-16，"
+                    "也不是 Big5 或 GB18030/GBK（%2）。")
                 .arg(name, DecodingFault(bytes, decoded))};
   }
   return {{},

@@ -1,6 +1,7 @@
 // Text files dropped on the input area become its text, decoded as the
 // command decodes its input (core/text_decoding.h): a byte-order mark
-// decides, else UTF-8 when valid, else GB18030. A file that cannot be read
+// decides, else valid UTF-8 with Chinese text in it, else whichever of
+// GB18030, UTF-16 and Big5 reads as names. A file that cannot be read
 // or decoded is named in a message that says why (what the system said, or
 // which byte does not decode and what it is), and so is a drop too large to
 // be a list of names; the text then stays as it was.

@@ -649,6 +649,17 @@ void tst_Form1::dropTextFile_data() {
   QTest::newRow("UTF-16LE with its mark, as Excel saves Unicode text")
       << QByteArray("\xFF\xFE\x8B\x73\x0A\x00\x01\x4E", 8)
       << std::u16string(u"王\r\n丁") << "丁\n王\n";
+  // 肖英 and 钱平 in GBK are also UTF-8: Фӡ and ǮƽN.
+  QTest::newRow("GBK that happens to be valid UTF-8")
+      << QByteArray("\xD0\xA4\xD3\xA2\r\n\xC7\xAE\xC6\xBD\r\n")
+      << std::u16string(u"肖英\r\n钱平\r\n") << "肖英\n钱平\n";
+  QTest::newRow("UTF-16LE without a mark")
+      << QByteArray("\x8B\x73\x0F\x5C\x0E\x66\r\0\n\0\x01\x4E\x00\x4E", 14)
+      << std::u16string(u"王小明\r\n丁一") << "丁一\n王小明\n";
+  // 張 is not in the tests' table: it sorts first.
+  QTest::newRow("Big5 from Taiwan")
+      << QByteArray("\xB1\x69\xA4\x54\r\n\xA7\xF5\xA5\x7C\r\n")
+      << std::u16string(u"張三\r\n李四\r\n") << "張三\n李四\n";
   QTest::newRow("UTF-8 with LF line ends")
       << QByteArray("王 (甲)\n丁\n") << std::u16string(u"王 (甲)\r\n丁\r\n")
       << "丁\n王 (甲)\n";
@@ -684,10 +695,10 @@ void tst_Form1::dropUnusableFileNamesIt_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QByteArray>("file");  // null: a folder of that name
   QTest::addColumn<QString>("message");
-  QTest::newRow("neither UTF-8 nor GB18030")
+  QTest::newRow("no encoding reads it")
       << "名单.txt" << QByteArray("\xCD\xF5\xFF")
-      << "文件“名单.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-         "（带字节顺序标记），也不是 GB18030/GBK（第 3 个字节 0xFF "
+      << "文件“名单.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16，"
+         "也不是 Big5 或 GB18030/GBK（第 3 个字节 0xFF "
          "无法识别）。";
   QTest::newRow("a UTF-16 mark before an odd byte")
       << "odd.txt" << QByteArray("\xFF\xFE\x8B")
@@ -715,8 +726,8 @@ void tst_Form1::dropUnusableFileNamesIt_data() {
   QTest::newRow("at the size limit, read")
       << "full.txt"
       << QByteArray("\xFF") + QByteArray(lorvane::kMaxDropBytes - 1, '\0')
-      << "文件“full.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-         "（带字节顺序标记），也不是 GB18030/GBK（第 1 个字节 0xFF "
+      << "文件“full.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16，"
+         "也不是 Big5 或 GB18030/GBK（第 1 个字节 0xFF "
          "无法识别）。";
 }
 
