@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWindow>
 #include <exception>
@@ -21,8 +22,10 @@
 #include "app/failure_text.h"
 #include "app/form_layout.h"
 #include "app/text_file_drop.h"
+#include "app/unlisted_notice.h"
 #include "core/order_kind.h"
 #include "core/separators.h"
+#include "core/sort_request.h"
 #include "layout/install_layout.h"
 
 namespace lorvane {
@@ -30,12 +33,33 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
+// The code units of names the notice's line may hold before its label cuts
+// it: no label is wider than the window, and each character shown takes a
+// pixel at least, so a list of 32,767 names costs no more to lay out than a
+// line.
+constexpr size_t kNoticeLineUnits = kNaturalClientSize.width();
+
 std::filesystem::path ToPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// `font` for showing names: the platform's font, laid out without the
+// typographic shaping that Chinese names do not need: a result on one line
+// ("，", TAB, space) is laid out as a single line of up to 374 KB, and
+// shaping it is most of the time a click or a new separator takes. The
+// Chinese fonts the program depends on are named as the font's first
+// fallbacks: left to itself, Qt searches the system's whole fallback list
+// for the Han characters of that line, which costs as much again.
+QFont NameFont(QFont font) {
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  font.setFamilies({font.family(), QStringLiteral("WenQuanYi Micro Hei"),
+                    QStringLiteral("Noto Sans CJK SC"),
+                    QStringLiteral("BabelStone Han")});
+  return font;
 }
 
 QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name) {
@@ -46,20 +70,16 @@ QPlainTextEdit* MakeTextArea(QWidget* frame, const char* name) {
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Tab walks the controls in their tab order; pasted TABs still arrive.
   area->setTabChangesFocus(true);
-  // The platform's font, laid out without the typographic shaping that
-  // Chinese names do not need: a result on one line ("，", TAB, space) is
-  // laid out as a single line of up to 374 KB, and shaping it is most of
-  // the time a click or a new separator takes. The Chinese fonts the
-  // program depends on are named as the font's first fallbacks: left to
-  // itself, Qt searches the system's whole fallback list for the Han
-  // characters of that line, which costs as much again.
-  QFont font = area->font();
-  font.setStyleStrategy(QFont::PreferNoShaping);
-  font.setFamilies({font.family(), QStringLiteral("WenQuanYi Micro Hei"),
-                    QStringLiteral("Noto Sans CJK SC"),
-                    QStringLiteral("BabelStone Han")});
-  area->setFont(font);
+  area->setFont(NameFont(area->font()));
   return area;
+}
+
+// A text area's form of `text`: Qt would make two line breaks of CR LF, one
+// for each.
+QString AreaText(const std::u16string& text) {
+  QString qt_text = ToQString(text);
+  qt_text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return qt_text;
 }
 
 QComboBox* MakeList(QWidget* frame, const char* name,
@@ -101,6 +121,8 @@ void Form1::PlaceControls(QSize client) {
   Txt2->setGeometry(layout.txt2);
   Label1->move(layout.label1);
   ComSepChar->setGeometry(layout.com_sep_char);
+  LabelUnlisted->setGeometry(layout.label_unlisted);
+  ShowUnlistedLine();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -119,7 +141,7 @@ void Form1::BuildControls() {
   Txt1 = MakeTextArea(Frame1, "Txt1");
   // A text file dropped on the input area becomes its text.
   new TextFileDrop(
-      Txt1, [this](const std::u16string& text) { SetInputText(text); },
+      Txt1, [this](const std::u16string& text) { PutDroppedText(text); },
       [this](const Message& message) { show_message_(this, message); });
   QStringList kinds;
   for (const OrderKindInfo& info : kOrderKinds) kinds << ToQString(info.label);
@@ -143,6 +165,13 @@ void Form1::BuildControls() {
     separators << ToQString(info.label);
   }
   ComSepChar = MakeList(Frame2, "ComSepChar", separators);
+  // Hidden until a list holds characters the table lacks; never in the tab
+  // order.
+  LabelUnlisted = new QLabel(Frame2);
+  LabelUnlisted->setObjectName("LabelUnlisted");
+  LabelUnlisted->setTextFormat(Qt::PlainText);
+  LabelUnlisted->setFont(NameFont(LabelUnlisted->font()));
+  LabelUnlisted->hide();
 
   // The ordering list comes last although it stands in the left frame.
   setTabOrder(Txt1, cmdOrder);
@@ -211,17 +240,45 @@ void Form1::FitInto(const QRect& available, const QMargins& frame) {
 
 void Form1::cmdOrder_Click() {
   // No exception may leave a Qt slot. The sorter keeps the last result when
-  // a request fails, so the user is told and goes on working.
+  // a request fails, so the user is told and goes on working; the box is
+  // shown once the failure is handled.
+  bool failed = false;
   QString problem;
   try {
     sorter_.cmdOrder_Click();
-    return;
   } catch (...) {
+    failed = true;
     problem = CurrentFailureText();
+  }
+  if (!failed) {
+    UpdateUnlistedNotice();
+    return;
   }
   show_message_(this, {Message::Icon::kCritical, kApplicationName,
                        "无法完成这次排序。\n" + problem +
                            "\n\n输入的人名和上一次的排序结果都保持不变。"});
+}
+
+void Form1::UpdateUnlistedNotice() {
+  UnlistedNotice notice;
+  try {
+    if (sorter_.People()) {
+      notice = UnlistedNoticeOf(
+          NamesWithUnlistedCharacters(*sorter_.People(), name_index_),
+          kNoticeLineUnits);
+    }
+  } catch (const std::bad_alloc&) {
+    // The result is shown; only the notice is left out.
+  }
+  unlisted_line_ = ToQString(notice.line);
+  LabelUnlisted->setToolTip(ToQString(notice.details));
+  ShowUnlistedLine();
+}
+
+void Form1::ShowUnlistedLine() {
+  LabelUnlisted->setText(LabelUnlisted->fontMetrics().elidedText(
+      unlisted_line_, Qt::ElideRight, LabelUnlisted->width()));
+  LabelUnlisted->setVisible(!unlisted_line_.isEmpty());
 }
 
 void Form1::ComSepChar_Click() {
@@ -269,10 +326,7 @@ std::u16string Form1::ReadText(const QPlainTextEdit& area) {
 }
 
 void Form1::WriteText(QPlainTextEdit& area, const std::u16string& text) {
-  // Qt would make two line breaks of CR LF, one for each.
-  QString qt_text = ToQString(text);
-  qt_text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  area.setPlainText(qt_text);
+  area.setPlainText(AreaText(text));
 }
 
 std::u16string Form1::GetInputText() { return ReadText(*Txt1); }
@@ -282,6 +336,18 @@ void Form1::SetInputText(const std::u16string& text) {
   // would move the cursor to the top and drop the undo history.
   if (ReadText(*Txt1) == text) return;
   WriteText(*Txt1, text);
+}
+
+void Form1::PutDroppedText(const std::u16string& text) {
+  // setPlainText would clear the undo history, and with it what was typed.
+  QTextCursor cursor(Txt1->document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(AreaText(text));
+  cursor.endEditBlock();
+  // The list is read from its top, as after setPlainText.
+  cursor.movePosition(QTextCursor::Start);
+  Txt1->setTextCursor(cursor);
 }
 
 int16_t Form1::GetOrderKindIndex() {

@@ -1,8 +1,8 @@
-// Form1, the program's one window: the input area, the two lists, the button
-// and the output area, laid out in pixels at 96 dots per inch
-// (app/form_layout.h). It binds the six window operations to its controls
-// and routes the button and the separator list to the ordering logic, which
-// it owns with the table.
+// Form1, the program's one window: the input area, the two lists, the button,
+// the output area and the notice of unlisted characters under it, laid out in
+// pixels at 96 dots per inch (app/form_layout.h). It binds the six window
+// operations to its controls and routes the button and the separator list to
+// the ordering logic, which it owns with the table.
 #ifndef LORVANE_APP_FORM1_H_
 #define LORVANE_APP_FORM1_H_
 
@@ -64,6 +64,9 @@ class Form1 : public QWidget, public WindowOps {
   // Leaves the input area alone, cursor, scroll position and undo history
   // included, when it already holds `text`.
   void SetInputText(const std::u16string& text) override;
+  // Replaces the input area's text with a dropped file's as one edit, which
+  // one undo takes back and one redo brings again.
+  void PutDroppedText(const std::u16string& text);
   int16_t GetOrderKindIndex() override;
   std::u16string GetSeparatorText() override;
   void SetOutputText(const std::u16string& text) override;
@@ -97,6 +100,11 @@ class Form1 : public QWidget, public WindowOps {
   void LoadNameIndex();
   // The button: a sort request. A failure is shown and the program runs on.
   void cmdOrder_Click();
+  // After a request that did not fail: the notice for its list, or none.
+  // A request answered with a prompt keeps the list, so the notice too.
+  void UpdateUnlistedNotice();
+  // Fits the notice's line to its label's width.
+  void ShowUnlistedLine();
   // A new selection in the separator list: the last result again.
   void ComSepChar_Click();
 
@@ -114,6 +122,9 @@ class Form1 : public QWidget, public WindowOps {
   QPlainTextEdit* Txt2 = nullptr;
   QLabel* Label1 = nullptr;
   QComboBox* ComSepChar = nullptr;
+  QLabel* LabelUnlisted = nullptr;
+  // The notice's line before it is fitted to the label, cut short already.
+  QString unlisted_line_;
 };
 
 }  // namespace lorvane

@@ -16,6 +16,11 @@ constexpr QRect kFrame2(422, 145, 393, 444);
 constexpr QRect kTxt2(20, 29, 358, 364);
 constexpr QPoint kLabel1(20, 411);
 constexpr QRect kComSepChar(63, 408, 75, 20);
+// From a gap after the separator list to the output area's right edge: the
+// one place under the output area with room for a line of text.
+constexpr QRect kLabelUnlisted(QPoint(kComSepChar.right() + 9,
+                                      kComSepChar.top()),
+                               QPoint(kTxt2.right(), kComSepChar.bottom()));
 
 // What each part may give up: the text areas down to 120 high, then the
 // banner down to 40; the text areas are as narrow as the frames may be with
@@ -54,6 +59,8 @@ FormLayout LayOutForm(QSize client) {
   layout.txt2 = kTxt2.adjusted(0, 0, -right, -text_lower);
   layout.label1 = kLabel1 - QPoint(0, text_lower);
   layout.com_sep_char = kComSepChar.translated(0, -text_lower);
+  layout.label_unlisted =
+      kLabelUnlisted.adjusted(0, 0, -right, 0).translated(0, -text_lower);
   return layout;
 }
 

@@ -19,10 +19,11 @@ inline constexpr QSize kNaturalClientSize(827, 599);
 inline constexpr QSize kMinimumClientSize(681, 260);
 
 // The geometry of every control; those in a frame are placed from the
-// frame's outer corner. Label1 sizes itself to its caption.
+// frame's outer corner. Label1 sizes itself to its caption. The notice of
+// unlisted characters takes the rest of the separator list's row.
 struct FormLayout {
   QRect image1, frame1, txt1, com_order_kind, cmd_order;
-  QRect frame2, txt2, com_sep_char;
+  QRect frame2, txt2, com_sep_char, label_unlisted;
   QPoint label1;
 };
 

@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QUrl>
@@ -72,6 +73,75 @@ QString DecodingFault(std::string_view bytes, const DecodedText& decoded) {
   }
 }
 
+// `n` with its thousands marked, as the limits are written: "32,767".
+QString Count(int64_t n) {
+  return QLocale(QLocale::English).toString(static_cast<qlonglong>(n));
+}
+
+// "200.0 MB", "4.5 KB", "300 字节"; a megabyte is 1,048,576 bytes, as file
+// managers count.
+QString SizeText(int64_t bytes) {
+  constexpr double kKilobyte = 1024, kMegabyte = 1024 * 1024;
+  if (bytes >= kMegabyte) {
+    return QString::number(static_cast<double>(bytes) / kMegabyte, 'f', 1) +
+           " MB";
+  }
+  if (bytes >= kKilobyte) {
+    return QString::number(static_cast<double>(bytes) / kKilobyte, 'f', 1) +
+           " KB";
+  }
+  return QString::number(bytes) + " 字节";
+}
+
+// What the files at `paths` are called in a message: the one file's name,
+// or how many were dropped.
+QString DropName(const QStringList& paths) {
+  if (paths.size() == 1) return "文件“" + QFileInfo(paths[0]).fileName() + "”";
+  return QString("拖入的 %1 个文件").arg(paths.size());
+}
+
+// Why the files at `paths` are too large to be a list, from their sizes as
+// the file system gives them; a null string when they are not. Anything but
+// a regular file is left to ReadWholeFile, which refuses it.
+QString OversizedDrop(const QStringList& paths) {
+  int64_t total = 0, largest_size = 0;
+  QString largest;
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    if (!info.isFile()) continue;
+    total += info.size();
+    if (info.size() > largest_size) {
+      largest_size = info.size();
+      largest = info.fileName();
+    }
+  }
+  if (total <= kMaxDropBytes) return {};
+  const QString limit =
+      QString("超过了一份名单可能的大小（最多 %1 个人名，约 %2 MB）")
+          .arg(Count(kMaxPieces),
+               QString::number(
+                   qRound(static_cast<double>(kMaxDropBytes) / (1024 * 1024))));
+  const QString which = paths.size() == 1
+                            ? QString()
+                            : QString("；其中最大的“%1”有 %2")
+                                  .arg(largest, SizeText(largest_size));
+  return QString("%1%2 %3，%4%5。请检查是否选错了文件。")
+      .arg(DropName(paths), paths.size() == 1 ? "有" : "共有", SizeText(total),
+           limit, which);
+}
+
+// The lines of `text`, whose line breaks are CR LF; a last line without one
+// counts too.
+int64_t LineCount(std::u16string_view text) {
+  int64_t lines = 0;
+  for (size_t at = text.find(u"\r\n"); at != std::u16string_view::npos;
+       at = text.find(u"\r\n", at + 2)) {
+    ++lines;
+  }
+  if (!text.empty() && !text.ends_with(u"\r\n")) ++lines;
+  return lines;
+}
+
 }  // namespace
 
 DroppedFile ReadDroppedFile(const QString& path) {
@@ -87,12 +157,12 @@ DroppedFile ReadDroppedFile(const QString& path) {
   const std::string& bytes = read.bytes;
   const DecodedText decoded = DecodeText(bytes, TextEncoding::kAuto);
   if (!decoded.bad_byte) return {ToCrLf(decoded.text), {}};
-  // Auto decoding reads GB18030 only what has no byte-order mark and is not
-  // UTF-8; UTF-16, and UTF-8 that fails, only after their mark.
+  // Auto decoding stops in GB18030 only when no encoding it tries reads the
+  // file; in UTF-8 and UTF-16 only after their mark.
   if (decoded.encoding == TextEncoding::kGb18030) {
     return {{},
-            QString("文件“%1”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-                    "（带字节顺序标记），也不是 GB18030/GBK（%2）。")
+            QString("文件“%1”不是可以识别的文本：它既不是 UTF-8 或 UTF-16，"
+                    "也不是 Big5 或 GB18030/GBK（%2）。")
                 .arg(name, DecodingFault(bytes, decoded))};
   }
   return {{},
@@ -124,6 +194,11 @@ bool TextFileDrop::eventFilter(QObject* watched, QEvent* event) {
       const QStringList files = LocalFiles(drop->mimeData());
       if (files.isEmpty()) break;
       drop->acceptProposedAction();
+      const QString oversized = OversizedDrop(files);
+      if (!oversized.isNull()) {
+        show_problem_({Message::Icon::kInformation, "操作提示", oversized});
+        return true;
+      }
       std::u16string text;
       for (const QString& path : files) {
         DroppedFile file = ReadDroppedFile(path);
@@ -134,6 +209,15 @@ bool TextFileDrop::eventFilter(QObject* watched, QEvent* event) {
         }
         if (!text.empty()) text += u"\r\n";
         text += file.text;
+      }
+      if (const int64_t lines = LineCount(text); lines > kMaxDropLines) {
+        show_problem_(
+            {Message::Icon::kInformation, "操作提示",
+             QString("%1%2 %3 行，超过了一次最多能排序的 %4 个人名。"
+                     "请把名单分几次排序。")
+                 .arg(DropName(files), files.size() == 1 ? "有" : "共有",
+                      Count(lines), Count(kMaxPieces))});
+        return true;
       }
       put_text_(text);
       return true;

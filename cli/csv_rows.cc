@@ -70,9 +70,16 @@ size_t RowStart(std::string_view text, size_t from, size_t row_end) {
   return start;
 }
 
+int IsSpaceOnly(unsigned char c) { return c == ' '; }
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 }  // namespace
 
-SplitRows SplitCsvRows(std::u16string_view text16, int field) {
+SplitRows SplitCsvRows(std::u16string_view text16, int field, char delimiter,
+                       Quoting quoting) {
   // libcsv reads bytes: the text goes to UTF-8 once, and each row and field
   // comes back once.
   const std::string utf8 = Utf16ToUtf8(text16);
@@ -81,10 +88,15 @@ SplitRows SplitCsvRows(std::u16string_view text16, int field) {
   // known to the byte, which lets every row be given back exactly as written.
   SplitRows result;
   std::unique_ptr<csv_parser, ParserFree> parser(new csv_parser);
-  if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
+  const unsigned char options =
+      quoting == Quoting::kStrict ? CSV_STRICT | CSV_STRICT_FINI : 0;
+  if (csv_init(parser.get(), options) != 0) {
     result.error = Tr("out of memory");
     return result;
   }
+  csv_set_delim(parser.get(), static_cast<unsigned char>(delimiter));
+  // libcsv trims tabs around fields too, which would hide the delimiter.
+  if (delimiter == '\t') csv_set_space_func(parser.get(), IsSpaceOnly);
   CsvState state;
   state.wanted_field = field;
   size_t from = 0, line = 1;
@@ -92,6 +104,14 @@ SplitRows SplitCsvRows(std::u16string_view text16, int field) {
     const size_t start = RowStart(text, from, row_end);
     line += LineEndsBetween(text, from, start);
     const size_t end_length = LineEndLength(text, row_end);
+    // With tabs as delimiters a line of spaces and tabs still makes fields;
+    // it is no row, as in every other table.
+    if (IsBlank(text.substr(start, row_end - start))) {
+      line += LineEndsBetween(text, start, row_end + end_length);
+      from = row_end + end_length;
+      state = CsvState{field, 0, std::nullopt, false};
+      return;
+    }
     std::optional<std::u16string> field_text;
     if (state.field) field_text = Utf8ToUtf16(*state.field).value_or(u"");
     result.rows.push_back(
@@ -117,6 +137,9 @@ SplitRows SplitCsvRows(std::u16string_view text16, int field) {
     }
     if (state.row_ended) finish_row(i);
   }
+  // libcsv tells a quote left open at the end only in strict mode; the
+  // options may change before the end, and an open quote is never Excel's.
+  csv_set_opts(parser.get(), CSV_STRICT | CSV_STRICT_FINI);
   if (csv_fini(parser.get(), OnField, OnRowEnd, &state) != 0) {
     // A quote left open: the row it opened is where to look.
     fail(RowStart(text, from, text.size()));

@@ -142,13 +142,17 @@ std::string UsageText() {
                    Tr("order whole rows by the name in field N (from 1); "
                       "they come back in the input's encoding")) +
          HelpEntry("--delimiter DELIM",
-                   Tr("fields of a row: tab (default), comma (RFC 4180 "
-                      "quoting), or any other TEXT")) +
+                   Tr("fields of a row: tab (default; quoted cells as Excel "
+                      "writes them), comma (RFC 4180 quoting), or any other "
+                      "TEXT")) +
          HelpEntry("--header", Tr("with --field: the first row stays on top")) +
-         HelpEntry("--encoding ENC",
-                   Format(Tr("input: auto (default: a byte-order mark decides, "
-                             "else UTF-8 if valid, else GB18030), %s"),
-                          {JoinOr(forced)})) +
+         HelpEntry(
+             "--encoding ENC",
+             Format(Tr("input: auto (default: a byte-order mark decides, "
+                       "else UTF-8 if valid and Chinese, else the reading "
+                       "of GB18030, UTF-16 or Big5 that gives the most "
+                       "common Han characters), %s"),
+                    {JoinOr(forced)})) +
          HelpEntry("--output-encoding ENC",
                    Format(Tr("%s; default: rows as the input was written, a "
                              "list in utf-8"),

@@ -39,6 +39,8 @@ const char* ConverterName(TextEncoding encoding) {
     case TextEncoding::kGbk:
       // Windows code page 936, as the input decoder reads it.
       return "GBK";
+    case TextEncoding::kBig5:
+      return "Big5-HKSCS";
     case TextEncoding::kAuto:
     case TextEncoding::kUtf8:
       break;

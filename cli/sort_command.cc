@@ -36,16 +36,28 @@ std::string DecodingError(const DecodedText& decoded, TextEncoding asked) {
     return Format(Tr("the input is not valid %s at byte offset %s"),
                   {encoding, offset});
   }
-  // Auto reads GB18030 only what is not UTF-8, and anything else only after
-  // a byte-order mark.
+  // Auto stops in GB18030 only when no encoding it tries reads the input,
+  // and in any other only after a byte-order mark.
   if (decoded.encoding == TextEncoding::kGb18030) {
     return Format(Tr("the input is not valid %s at byte offset %s (nor "
-                     "UTF-8; name its encoding with --encoding)"),
+                     "UTF-8, UTF-16 or Big5; name its encoding with "
+                     "--encoding)"),
                   {encoding, offset});
   }
   return Format(Tr("the input is not valid %s at byte offset %s (as its "
                    "byte-order mark says)"),
                 {encoding, offset});
+}
+
+// Which reading auto detection took when another was plausible too, and how
+// to ask for the other.
+std::optional<std::string> ReadingNote(const DecodedText& decoded) {
+  if (!decoded.other_reading) return std::nullopt;
+  return Format(
+      Tr("read the input as %s, which gives the more likely Chinese "
+         "text; it also reads as %s (--encoding %s)"),
+      {DisplayName(decoded.encoding), DisplayName(*decoded.other_reading),
+       OptionName(*decoded.other_reading)});
 }
 
 // One line for each name with characters the table lacks: they sort before
@@ -120,9 +132,7 @@ CommandResult SortNames(const SortOptions& options, const NameIndex& index,
 // Whole rows ordered by the name in one field.
 CommandResult SortRows(const SortOptions& options, const NameIndex& index,
                        std::u16string_view text, std::u16string& output) {
-  SplitRows split =
-      options.csv ? SplitCsvRows(text, options.field)
-                  : SplitDelimitedRows(text, options.delimiter, options.field);
+  SplitRows split = SplitTableRows(options, text);
   if (!split.error.empty()) return Fail(split.error);
   std::vector<Row>& rows = split.rows;
   std::optional<Row> header;
@@ -169,6 +179,17 @@ CommandResult SortRows(const SortOptions& options, const NameIndex& index,
 
 }  // namespace
 
+SplitRows SplitTableRows(const SortOptions& options, std::u16string_view text) {
+  if (options.csv) {
+    return SplitCsvRows(text, options.field, ',', Quoting::kStrict);
+  }
+  // Excel quotes the cells of its tab-separated text as CSV does.
+  if (options.delimiter == u"\t") {
+    return SplitCsvRows(text, options.field, '\t', Quoting::kExcel);
+  }
+  return SplitDelimitedRows(text, options.delimiter, options.field);
+}
+
 OutputForm ChosenOutputForm(const SortOptions& options,
                             const DecodedText& input) {
   if (options.output_encoding) return FormOf(*options.output_encoding);
@@ -191,6 +212,9 @@ CommandResult RunSort(const SortOptions& options, const NameIndex& index,
   CommandResult result = options.field > 0
                              ? SortRows(options, index, decoded.text, output)
                              : SortNames(options, index, decoded.text, output);
+  if (std::optional<std::string> note = ReadingNote(decoded)) {
+    result.notes.insert(result.notes.begin(), std::move(*note));
+  }
   if (result.status != ExitStatus::kSorted) return result;
   std::optional<std::string> bytes = EncodeOutput(output, form);
   if (!bytes) {

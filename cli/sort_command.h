@@ -10,6 +10,7 @@
 #include "cli/exit_status.h"
 #include "cli/options.h"
 #include "cli/output_encoding.h"
+#include "cli/rows.h"
 #include "core/name_index.h"
 #include "core/text_decoding.h"
 
@@ -20,7 +21,8 @@ struct CommandResult {
   std::string output;  // bytes for standard output, in the output encoding
   std::string error;   // one UTF-8 line for standard error, without its end
   // UTF-8 lines for standard error that leave the result as it is, without
-  // their ends: each name holding characters the table lacks.
+  // their ends: which reading of the input was taken when another was
+  // plausible, and each name holding characters the table lacks.
   std::vector<std::string> notes;
 };
 
@@ -29,6 +31,11 @@ struct CommandResult {
 // that an Excel CSV keeps its mark and a GBK file stays GBK; else UTF-8.
 OutputForm ChosenOutputForm(const SortOptions& options,
                             const DecodedText& input);
+
+// The rows of `text` and their fields as the options part them: CSV with
+// RFC 4180 quoting, tab-separated text quoted as Excel writes it, or rows
+// parted by any other text without quoting.
+SplitRows SplitTableRows(const SortOptions& options, std::u16string_view text);
 
 // Decodes `input` and sorts it with the table `index` as the options say:
 // a list of names, names typeset in columns, or whole rows. On failure

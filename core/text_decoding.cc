@@ -2,9 +2,12 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+
 #include "core/failure.h"
 #include "core/gb18030_2022.h"
 #include "core/icu_converter.h"
+#include "core/reading_tally.h"
 #include "core/utf.h"
 
 namespace lorvane {
@@ -26,6 +29,9 @@ constexpr EncodingInfo kEncodings[] = {
     // ICU's GBK is Windows code page 936, the ANSI code page of simplified
     // Chinese Windows.
     {TextEncoding::kGbk, "gbk", "GBK", "GBK"},
+    // ICU's Big5-HKSCS is Big5 with the Hong Kong Supplementary Character
+    // Set, a superset of the Big5 Taiwan writes.
+    {TextEncoding::kBig5, "big5", "Big5", "Big5-HKSCS"},
 };
 
 const EncodingInfo& InfoOf(TextEncoding encoding) {
@@ -82,6 +88,97 @@ DecodedText Convert(std::string_view bytes, TextEncoding encoding) {
   return result;
 }
 
+// What a quick look at the bytes shows.
+struct ByteKinds {
+  bool beyond_ascii = false;  // a byte from 0x80 up
+  bool control = false;       // a control code other than tab, line ends and
+                              // form feed: NUL in UTF-16 text, for one
+};
+
+ByteKinds KindsOf(std::string_view bytes) {
+  // Control codes that text holds: tab, LF, VT, FF, CR.
+  constexpr uint32_t kTextControls =
+      1u << '\t' | 1u << '\n' | 1u << '\v' | 1u << '\f' | 1u << '\r';
+  // Without branches, so that the loop runs on whole vectors of bytes.
+  bool beyond_ascii = false, control = false;
+  for (const char byte : bytes) {
+    const auto b = static_cast<unsigned char>(byte);
+    beyond_ascii |= b >= 0x80;
+    control |=
+        (b < 0x20 && ((kTextControls >> (b & 31)) & 1) == 0) | (b == 0x7F);
+  }
+  return {beyond_ascii, control};
+}
+
+// Whether `text` holds a character from U+0800 up, which takes three or
+// four bytes in UTF-8: Han, CJK punctuation, full-width forms. GBK text
+// that happens to be valid UTF-8 pairs lead bytes C2 to DF with trail bytes
+// up to BF, and so reads as two-byte characters below U+0800 only.
+bool HoldsThreeByteCharacters(std::u16string_view text) {
+  for (const char16_t unit : text) {
+    if (unit >= 0x800) return true;
+  }
+  return false;
+}
+
+// The bytes without a byte-order mark. Plain ASCII reads alike in every
+// encoding but UTF-16, whose text of names always holds a control byte.
+// Well-formed UTF-8 with Han or CJK punctuation in it is UTF-8: text in a
+// double-byte code page is that only by rare chance, and then reads as
+// Latin, Greek or Cyrillic letters. Otherwise every encoding that decodes
+// the bytes is judged by the text it gives.
+DecodedText DecodeUnmarked(std::string_view bytes) {
+  const ByteKinds kinds = KindsOf(bytes);
+  std::optional<std::u16string> utf8 = Utf8ToUtf16(bytes);
+  if (utf8 && !kinds.control &&
+      (!kinds.beyond_ascii || HoldsThreeByteCharacters(*utf8))) {
+    return {std::move(*utf8), TextEncoding::kUtf8, false, std::nullopt,
+            std::nullopt};
+  }
+  struct Reading {
+    DecodedText decoded;
+    ReadingTally tally;
+  };
+  std::vector<Reading> readings;
+  for (TextEncoding candidate : {TextEncoding::kGb18030, TextEncoding::kUtf16Le,
+                                 TextEncoding::kUtf16Be, TextEncoding::kBig5}) {
+    DecodedText decoded = Convert(bytes, candidate);
+    if (decoded.bad_byte) continue;
+    ReadingTally tally = TallyReading(decoded.text);
+    // Most byte strings of even length are UTF-16 of some Han characters;
+    // a list in UTF-16 shows itself by its line ends or spaces.
+    const bool utf16 = candidate == TextEncoding::kUtf16Le ||
+                       candidate == TextEncoding::kUtf16Be;
+    if (LooksLikeNames(tally) && (!utf16 || tally.breaks > 0)) {
+      readings.push_back({std::move(decoded), tally});
+    }
+  }
+  // The earlier candidate wins a tie.
+  std::stable_sort(readings.begin(), readings.end(),
+                   [](const Reading& a, const Reading& b) {
+                     return MoreCommonHan(a.tally, b.tally);
+                   });
+  if (readings.empty()) {
+    if (utf8) {
+      return {std::move(*utf8), TextEncoding::kUtf8, false, std::nullopt,
+              std::nullopt};
+    }
+    // Not text in any encoding tried: GB18030 names the byte it stops at.
+    return Convert(bytes, TextEncoding::kGb18030);
+  }
+  DecodedText chosen = std::move(readings.front().decoded);
+  // Valid UTF-8 without control codes was passed over because it gave no
+  // Han; a runner-up with nearly as many common characters could be what
+  // the writer meant.
+  if (utf8 && !kinds.control) {
+    chosen.other_reading = TextEncoding::kUtf8;
+  } else if (readings.size() > 1 &&
+             NearlyAsCommonHan(readings[1].tally, readings.front().tally)) {
+    chosen.other_reading = readings[1].decoded.encoding;
+  }
+  return chosen;
+}
+
 }  // namespace
 
 std::vector<std::string_view> EncodingNames() {
@@ -95,6 +192,10 @@ std::optional<TextEncoding> EncodingNamed(std::string_view name) {
     if (name == info.option_name) return info.encoding;
   }
   return std::nullopt;
+}
+
+const char* OptionName(TextEncoding encoding) {
+  return InfoOf(encoding).option_name;
 }
 
 const char* DisplayName(TextEncoding encoding) {
@@ -112,11 +213,7 @@ DecodedText DecodeText(std::string_view bytes, TextEncoding encoding) {
   if (bytes.starts_with("\xFE\xFF")) {
     return Convert(bytes, TextEncoding::kUtf16Be);
   }
-  // Well-formed UTF-8 is read once: the test is the decoding.
-  if (std::optional<std::u16string> text = Utf8ToUtf16(bytes)) {
-    return {std::move(*text), TextEncoding::kUtf8, false, std::nullopt};
-  }
-  return Convert(bytes, TextEncoding::kGb18030);
+  return DecodeUnmarked(bytes);
 }
 
 }  // namespace lorvane

@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/csv_rows.h"
 #include "cli/options.h"
 #include "cli/output_encoding.h"
 #include "cli/rows.h"
@@ -75,10 +74,7 @@ const lorvane::NameIndex& Table() {
 // multisets.
 std::vector<std::u16string> RowTexts(const lorvane::SortOptions& options,
                                      std::u16string_view text) {
-  lorvane::SplitRows split =
-      options.csv
-          ? lorvane::SplitCsvRows(text, options.field)
-          : lorvane::SplitDelimitedRows(text, options.delimiter, options.field);
+  lorvane::SplitRows split = lorvane::SplitTableRows(options, text);
   FUZZ_CHECK(split.error.empty());
   std::vector<std::u16string> texts;
   for (const lorvane::Row& row : split.rows) texts.push_back(row.text);

@@ -132,9 +132,9 @@ TEST_F(BadInputTest, BadInputText) {
        "--encoding utf-8"},
       {"a lone surrogate, ED A0 80", "王\xED\xA0\x80丁", 2, "", NotUtf8At(3),
        "--encoding utf-8"},
-      {"neither UTF-8 nor GB18030", "\xFF王", 2, "",
+      {"no encoding reads it", "\xFF王", 2, "",
        "lorvane-sort: the input is not valid GB18030 at byte offset 0 (nor "
-       "UTF-8; name its encoding with --encoding)\n"},
+       "UTF-8, UTF-16 or Big5; name its encoding with --encoding)\n"},
       {"a UTF-16LE mark before an odd byte", "\xFF\xFE\x8B\x73\x01", 2, "",
        "lorvane-sort: the input is not valid UTF-16LE at byte offset 4 (as its "
        "byte-order mark says)\n"},

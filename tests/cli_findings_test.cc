@@ -1,6 +1,7 @@
 // The numbered findings of the report on lists as people bring them, each
 // run through lorvane-sort with the shipped table: numbered lists,
-// enumeration commas, look-alike radicals and invisible characters.
+// enumeration commas, look-alike radicals, invisible characters and files
+// in the encodings people save them in.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "tests/support/temp_dir.h"
+
+using namespace std::string_literals;
 
 namespace lorvane {
 namespace {
@@ -51,6 +54,28 @@ const Finding kFindings[] = {
      "买买提·艾力\n努尔·白克力\n"},
     {"6 a point after a number still separates", "1.张三\n2.丁一\n", "", 0,
      "丁一\n张三\n"},
+    {"7 GBK that is valid UTF-8 by chance",
+     "\xD0\xBB\xC6\xBD\r\n\xD0\xA4\xD3\xA2\r\n\xD2\xB6\xC6\xBC\r\n"
+     "\xC2\xBD\xCE\xB0\r\n\xCA\xAF\xC7\xBF\r\n\xCA\xB7\xD2\xBB\r\n"
+     "\xC3\xAB\xD1\xA9\r\n\xC7\xAE\xC6\xBD\r\n",
+     "", 0, "毛雪\n石强\n叶萍\n史一\n肖英\n陆伟\n钱平\n谢平\n",
+     "lorvane-sort: read the input as GB18030, which gives the more likely "
+     "Chinese text; it also reads as UTF-8 (--encoding utf-8)\n"},
+    {"7 UTF-16LE without a byte-order mark",
+     "\x8B\x73\x0F\x5C\x0E\x66\r\0\n\0\x01\x4E\x00\x4E\r\0\n\0"s, "", 0,
+     "丁一\n王小明\n"},
+    {"7 UTF-16BE without a byte-order mark",
+     "\x73\x8B\x5C\x0F\x66\x0E\0\r\0\n\x4E\x01\x4E\x00\0\r\0\n"s, "", 0,
+     "丁一\n王小明\n"},
+    {"7 Big5 from Taiwan is detected",
+     "\xB1\x69\xA4\x54\r\n\xA7\xF5\xA5\x7C\r\n\xB3\xAF\xA4\x6A\xA4\xE5\r\n", "",
+     0, "李四\n陳大文\n張三\n"},
+    {"7 and can be named: one name reads as GBK too",
+     "\xB3\xAF\xA4\x6A\xA4\xE5\r\n", "--encoding big5", 0, "陳大文\n"},
+    {"8 Excel's quoted cell with a line break, the tail short",
+     "序号\t姓名\t部门\r\n1\t张三\t\"区政府\n办公室\"\r\n2\t丁一\r\n",
+     "--field 2 --header", 0,
+     "序号\t姓名\t部门\r\n2\t丁一\r\n1\t张三\t\"区政府\n办公室\"\r\n"},
     {"9 characters the table lacks are named", "𠮷田\n𰻞𰻞面\n丁一\n",
      "", 0, "𠮷田\n𰻞𰻞面\n丁一\n",
      "lorvane-sort: \"𠮷田\": the table does not list 𠮷, which sorts before "

@@ -88,6 +88,30 @@ TEST(RowsTest, TabAndTextDelimitedRows) {
        {"--field", "1"},
        "王丁丁\ta\n王李\tb\n",
        "王李\tb\n王丁丁\ta\n"},
+      // Excel's "Text (Tab delimited)" quotes a cell holding a line break, a
+      // tab or a quote, and doubles the quotes inside.
+      {"Excel: a quoted cell with a line break stays in its row",
+       {"--field", "2", "--header"},
+       "序号\t姓名\t部门\r\n1\t王伟\t\"区政府\n办公室\"\r\n2\t丁一\t人事处\r\n",
+       "序号\t姓名\t部门\r\n2\t丁一\t人事处\r\n1\t王伟\t\"区政府\n办公室\"\r"
+       "\n"},
+      {"Excel: a quoted cell with a tab and doubled quotes",
+       {"--field", "2"},
+       "\"a\tb\"\t王\n\"\"\"c\"\"\"\t丁\n",
+       "\"\"\"c\"\"\"\t丁\n\"a\tb\"\t王\n"},
+      {"Excel: the name itself quoted",
+       {"--field", "1"},
+       "\"王伟\"\tx\n丁一\ty\n",
+       "丁一\ty\n\"王伟\"\tx\n"},
+      {"a quote inside an unquoted cell is a character",
+       {"--field", "1"},
+       "王\"伟\"\tx\n丁一\ty\n",
+       "丁一\ty\n王\"伟\"\tx\n"},
+      // Quoted, the second row's field would be 李, after 王.
+      {"quotes mean nothing with any other delimiter",
+       {"--field", "2", "--delimiter", "|"},
+       "x|王\n\"李|丁\"|李\n",
+       "\"李|丁\"|李\nx|王\n"},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -226,6 +250,11 @@ TEST(RowsTest, RefusedTables) {
       {"a quote never closed",
        {"--field", "1", "--delimiter", "comma"},
        "王,a\n\"丁,b\n李,c\n",
+       ExitStatus::kFailure,
+       "line 2: a double quote out of place (RFC 4180 quoting)"},
+      {"a tab-separated quote never closed",
+       {"--field", "1"},
+       "王\ta\n\"丁\tb\n李\tc\n",
        ExitStatus::kFailure,
        "line 2: a double quote out of place (RFC 4180 quoting)"},
       {"no rows",

@@ -90,9 +90,10 @@ TEST(ParseOptionsTest, RejectsBadArguments) {
       {{"--colour"}, "unknown option --colour"},
       {{"a.txt", "b.txt"}, "more than one input file given"},
       {{"--data"}, "--data needs a value"},
-      {{"--encoding", "big5"},
-       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030 or gbk, not "
-       "big5"},
+      {{"--encoding", "big-5"},
+       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030, gbk or "
+       "big5, "
+       "not big-5"},
       {{"--output-encoding", "gbk"},
        "--output-encoding takes utf-8, gb18030 or utf-16le, not gbk"},
       {{"--columns", "0"}, "--columns takes a number from 1 to 100"},
@@ -118,8 +119,9 @@ TEST(ParseOptionsTest, RejectsBadArguments) {
       {{"--kind", std::string(1'000'000, 'x')},
        "--kind takes surname or whole, not " + std::string(40, 'x') + "…"},
       {{"--encoding", "utf\n8"},
-       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030 or gbk, not "
-       "utf\\x0A8"},
+       "--encoding takes auto, utf-8, utf-16le, utf-16be, gb18030, gbk or "
+       "big5, "
+       "not utf\\x0A8"},
       {{"--output-encoding", "gb\xFF"},
        "--output-encoding takes utf-8, gb18030 or utf-16le, not gb\\xFF"},
       {{"--bad\x01"}, "unknown option --bad\\x01"},
@@ -282,7 +284,7 @@ TEST(LorvaneSortCommandTest, SpeaksTheUsersLanguage) {
        "--help）\n"},
       {"undecodable input", "printf '\\377' | " + zh + exe + table, 2,
        "lorvane-sort: 输入从字节偏移 0 处起不是有效的 GB18030（也不是 "
-       "UTF-8；请用 --encoding 指明它的编码）\n"},
+       "UTF-8、UTF-16 或 Big5；请用 --encoding 指明它的编码）\n"},
       {"no names: the prompt as ever", "printf 'Tom' | " + zh + exe + table, 1,
        "请先输入要排序的人名（必须中文姓名）！\n"},
       {"help", zh + exe + " --help", 0,

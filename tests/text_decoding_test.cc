@@ -16,6 +16,7 @@ constexpr TextEncoding kUtf16Le = TextEncoding::kUtf16Le;
 constexpr TextEncoding kUtf16Be = TextEncoding::kUtf16Be;
 constexpr TextEncoding kGb18030 = TextEncoding::kGb18030;
 constexpr TextEncoding kGbk = TextEncoding::kGbk;
+constexpr TextEncoding kBig5 = TextEncoding::kBig5;
 
 TEST(TextDecodingTest, DecodesAndChooses) {
   struct Case {
@@ -48,6 +49,9 @@ TEST(TextDecodingTest, DecodesAndChooses) {
       {"UTF-8 forced on GBK-looking UTF-8", "王", kUtf8, u"王", kUtf8, false},
       {"GB18030 forced on bytes that are also UTF-8: 茅", "\xC3\xA9", kGb18030,
        u"茅", kGb18030, false},
+      {"Big5 forced", "\xB1\x69\xA4\x54", kBig5, u"張三", kBig5, false},
+      {"Big5 forced: a Hong Kong character", "\x87\x40", kBig5, u"\u43F0",
+       kBig5, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -77,14 +81,67 @@ TEST(TextDecodingTest, ReadsGb18030AsThe2022EditionDoes) {
     SCOPED_TRACE(testing::PrintToString(std::string(move.bytes)));
     for (TextEncoding encoding :
          {TextEncoding::kGb18030, TextEncoding::kGbk, TextEncoding::kAuto}) {
-      const DecodedText decoded =
-          DecodeText(std::string(move.bytes) + "\xD2\xBB", encoding);
-      EXPECT_EQ(decoded.text, std::u16string({move.standard, u'一'}));
+      // Before 一 and the name 王小明, which auto detection reads as GBK.
+      const DecodedText decoded = DecodeText(
+          std::string(move.bytes) + "\xD2\xBB\r\n\xCD\xF5\xD0\xA1\xC3\xF7",
+          encoding);
+      EXPECT_EQ(decoded.text,
+                std::u16string({move.standard, u'一'}) + u"\r\n王小明");
     }
   }
   // The neighbours that did not move keep ICU's reading.
   EXPECT_EQ(DecodeText("\xFE\x5A", TextEncoding::kGb18030).text, u"\u359E");
   EXPECT_EQ(DecodeText("\xFE\x9F", TextEncoding::kGb18030).text, u"䶮");
+}
+
+// Without a byte-order mark the reading that looks most like Chinese names
+// wins, and a second reading that looked nearly as likely is reported.
+TEST(TextDecodingTest, AutoChoosesTheReadingThatGivesNames) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::u16string text;
+    TextEncoding used;
+    std::optional<TextEncoding> other;
+  } cases[] = {
+      {"plain ASCII is UTF-8", "Tom Lee\r\n", u"Tom Lee\r\n", kUtf8,
+       std::nullopt},
+      {"UTF-8 with Han is UTF-8", "谢平\r\n", u"谢平\r\n", kUtf8, std::nullopt},
+      {"UTF-8 with CJK punctuation only is UTF-8: GBK would give 锛", "，\n",
+       u"，\n", kUtf8, std::nullopt},
+      {"a no-break space in UTF-8: one character is no name, GBK's 聽 neither",
+       "\xC2\xA0\n", u"\u00A0\n", kUtf8, std::nullopt},
+      {"GBK that is valid UTF-8 as Cyrillic: 肖英 and 钱平",
+       "\xD0\xA4\xD3\xA2\r\n\xC7\xAE\xC6\xBD\r\n", u"肖英\r\n钱平\r\n",
+       kGb18030, kUtf8},
+      {"UTF-16LE without a mark, a name spaced out",
+       "\x18\x52\x00\x30\x68\x66\r\0\n\0"s, u"刘\u3000晨\r\n", kUtf16Le,
+       std::nullopt},
+      {"UTF-16LE without a mark", "\x8B\x73\x01\x4E\r\0\n\0"s, u"王丁\r\n",
+       kUtf16Le, std::nullopt},
+      {"UTF-16BE without a mark", "\x73\x8B\x4E\x01\0\n"s, u"王丁\n", kUtf16Be,
+       std::nullopt},
+      {"Big5: GBK would give kana and private use",
+       "\xB1\x69\xA4\x54\r\n\xA7\xF5\xA5\x7C\r\n", u"張三\r\n李四\r\n", kBig5,
+       std::nullopt},
+      {"GBK names that Big5 reads as rarer characters",
+       "\xCD\xF5\xD0\xA1\xC3\xF7\r\n\xB6\xA1\xD2\xBB\r\n\xC0\xEE\xCB\xC4\r\n",
+       u"王小明\r\n丁一\r\n李四\r\n", kGb18030, std::nullopt},
+      {"one Big5 name is Big5: GBK gives private use and kana",
+       "\xB3\xAF\xA4\x6A\xA4\xE5", u"陳大文", kBig5, std::nullopt},
+      {"郭蘭晨 in Big5 is 尝孽贬 in GBK, as common: GB18030 first, Big5 noted",
+       "\xB3\xA2\xC4\xF5\xB1\xE1\r\n", u"尝孽贬\r\n", kGb18030, kBig5},
+      {"UTF-8 without Han and no other reading", "Zoë\n", u"Zoë\n", kUtf8,
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DecodedText decoded = DecodeText(c.bytes, kAuto);
+    EXPECT_EQ(decoded.bad_byte, std::nullopt);
+    EXPECT_EQ(decoded.text, c.text);
+    EXPECT_EQ(decoded.encoding, c.used);
+    EXPECT_EQ(decoded.other_reading, c.other);
+  }
 }
 
 TEST(TextDecodingTest, NamesTheFirstBadByte) {
@@ -107,8 +164,9 @@ TEST(TextDecodingTest, NamesTheFirstBadByte) {
       {"GBK: a lead byte before a space", "\xCD\xF5\x81 ", kGbk, kGbk, 2},
       {"GB18030: FF is never a byte of it", "\xCD\xF5\xFF", kGb18030, kGb18030,
        2},
-      {"auto: neither UTF-8 nor GB18030", "\xCD\xF5\xB6\xA1\xFF", kAuto,
-       kGb18030, 4},
+      {"auto: no encoding reads it", "\xCD\xF5\xB6\xA1\xFF", kAuto, kGb18030,
+       4},
+      {"Big5: a lead byte before a line end", "\xB1\r\n", kBig5, kBig5, 0},
       {"GB18030: a lead byte cut at the end", "\xCD\xF5\xB6", kGb18030,
        kGb18030, 2},
   };
@@ -133,6 +191,7 @@ TEST(TextDecodingTest, EncodingNames) {
       {"utf-16be", kUtf16Be, "UTF-16BE"},
       {"gb18030", kGb18030, "GB18030"},
       {"gbk", kGbk, "GBK"},
+      {"big5", kBig5, "Big5"},
       {"UTF-8", std::nullopt, ""},
       {"utf8", std::nullopt, ""},
       {"", std::nullopt, ""},

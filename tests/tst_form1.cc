@@ -1,10 +1,12 @@
 // The real window under Qt Test: start-up in a folder of its own with a small
 // character table (丁 3, 王 5, 李 12), the controls as laid out, requests
-// driven by clicks, and every message box recorded through the hook.
+// driven by clicks, files dropped, and every message box recorded through
+// the hook.
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include "app/form1.h"
 #include "app/message_box.h"
 #include "app/startup.h"
+#include "app/text_file_drop.h"
 
 using lorvane::Form1;
 using lorvane::Message;
@@ -69,11 +72,27 @@ class tst_Form1 : public QObject {
   void dropTextFile();
   void dropUnusableFileNamesIt_data();
   void dropUnusableFileNamesIt();
+  void dropIsOneUndoableEdit_data();
+  void dropIsOneUndoableEdit();
+  void dropTooLargeForAListIsRefused_data();
+  void dropTooLargeForAListIsRefused();
+  void unlistedCharactersNoticed_data();
+  void unlistedCharactersNoticed();
+  void unlistedNoticeFollowsTheResult();
+  void unlistedNoticeFitsItsLine();
 
  private:
   // Drags the local files `paths` onto the input area and drops them there;
   // false when the area refused the drag.
   bool DropOnInput(const QStringList& paths);
+  // Writes `bytes` to the file `name` in the test folder; a null array makes
+  // a sparse file of `size` bytes instead, which takes no room on disk.
+  QString WriteFile(const QString& name, const QByteArray& bytes,
+                    qint64 size = 0);
+  // Checks the notice of unlisted characters: hidden when `line` is empty,
+  // else the line as far as the label shows it, the rest cut off with "…",
+  // and `details` as its tooltip.
+  void CheckNotice(const QString& line, const QString& details);
   // A program folder with Data/ holding `table` (bytes) when given.
   QString MakeAppPath(QTemporaryDir& dir);
   std::unique_ptr<Form1> Open(const QString& app_path);
@@ -172,6 +191,8 @@ void tst_Form1::controlGeometry_data() {
   QTest::newRow("right frame") << "Frame2" << QRect(422, 145, 393, 444);
   QTest::newRow("output area") << "Txt2" << QRect(20, 29, 358, 364);
   QTest::newRow("separator list") << "ComSepChar" << QRect(63, 408, 75, 20);
+  QTest::newRow("notice of unlisted characters")
+      << "LabelUnlisted" << QRect(146, 408, 232, 20);
 }
 
 void tst_Form1::controlGeometry() {
@@ -205,8 +226,8 @@ void tst_Form1::fitsASmallScreen() {
   for (const QSize size : {form_->size(), QSize(700, 300)}) {
     form_->resize(size);
     QCOMPARE(form_->size(), size);
-    for (const char* name :
-         {"Txt1", "ComOrderKind", "cmdOrder", "Txt2", "Label1", "ComSepChar"}) {
+    for (const char* name : {"Txt1", "ComOrderKind", "cmdOrder", "Txt2",
+                             "Label1", "ComSepChar", "LabelUnlisted"}) {
       auto* control = Find<QWidget>(name);
       const QRect in_window(control->mapTo(form_.get(), QPoint(0, 0)),
                             control->size());
@@ -628,12 +649,29 @@ void tst_Form1::dropTextFile_data() {
   QTest::newRow("UTF-16LE with its mark, as Excel saves Unicode text")
       << QByteArray("\xFF\xFE\x8B\x73\x0A\x00\x01\x4E", 8)
       << std::u16string(u"王\r\n丁") << "丁\n王\n";
+  // 肖英 and 钱平 in GBK are also UTF-8: Фӡ and ǮƽN.
+  QTest::newRow("GBK that happens to be valid UTF-8")
+      << QByteArray("\xD0\xA4\xD3\xA2\r\n\xC7\xAE\xC6\xBD\r\n")
+      << std::u16string(u"肖英\r\n钱平\r\n") << "肖英\n钱平\n";
+  QTest::newRow("UTF-16LE without a mark")
+      << QByteArray("\x8B\x73\x0F\x5C\x0E\x66\r\0\n\0\x01\x4E\x00\x4E", 14)
+      << std::u16string(u"王小明\r\n丁一") << "丁一\n王小明\n";
+  // 張 is not in the tests' table: it sorts first.
+  QTest::newRow("Big5 from Taiwan")
+      << QByteArray("\xB1\x69\xA4\x54\r\n\xA7\xF5\xA5\x7C\r\n")
+      << std::u16string(u"張三\r\n李四\r\n") << "張三\n李四\n";
   QTest::newRow("UTF-8 with LF line ends")
       << QByteArray("王 (甲)\n丁\n") << std::u16string(u"王 (甲)\r\n丁\r\n")
       << "丁\n王 (甲)\n";
   QTest::newRow("UTF-8 with its mark and a CR line end")
       << QByteArray("\xEF\xBB\xBF王\r丁") << std::u16string(u"王\r\n丁")
       << "丁\n王\n";
+  // A line break after the last name would count as a line more when sorted.
+  std::u16string most;
+  for (int i = 0; i < 32766; ++i) most += u"王\r\n";
+  QTest::newRow("32,767 lines, the most names a list holds")
+      << QByteArray("王\n").repeated(32766) + "王" << most + u"王"
+      << QString("王\n").repeated(32767);
 }
 
 void tst_Form1::dropTextFile() {
@@ -657,10 +695,10 @@ void tst_Form1::dropUnusableFileNamesIt_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QByteArray>("file");  // null: a folder of that name
   QTest::addColumn<QString>("message");
-  QTest::newRow("neither UTF-8 nor GB18030")
+  QTest::newRow("no encoding reads it")
       << "名单.txt" << QByteArray("\xCD\xF5\xFF")
-      << "文件“名单.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16"
-         "（带字节顺序标记），也不是 GB18030/GBK（第 3 个字节 0xFF "
+      << "文件“名单.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16，"
+         "也不是 Big5 或 GB18030/GBK（第 3 个字节 0xFF "
          "无法识别）。";
   QTest::newRow("a UTF-16 mark before an odd byte")
       << "odd.txt" << QByteArray("\xFF\xFE\x8B")
@@ -684,6 +722,13 @@ void tst_Form1::dropUnusableFileNamesIt_data() {
   QTest::newRow("a folder")
       << "folder" << QByteArray()
       << "无法读取文件“folder”：这是一个文件夹，不是文件。";
+  // As large as a list may be: read, and then found not to be text.
+  QTest::newRow("at the size limit, read")
+      << "full.txt"
+      << QByteArray("\xFF") + QByteArray(lorvane::kMaxDropBytes - 1, '\0')
+      << "文件“full.txt”不是可以识别的文本：它既不是 UTF-8 或 UTF-16，"
+         "也不是 Big5 或 GB18030/GBK（第 1 个字节 0xFF "
+         "无法识别）。";
 }
 
 void tst_Form1::dropUnusableFileNamesIt() {
@@ -705,6 +750,237 @@ void tst_Form1::dropUnusableFileNamesIt() {
   QCOMPARE(messages_[0].text, message);
   QCOMPARE(messages_[0].title, QString("操作提示"));
   QCOMPARE(Find<QPlainTextEdit>("Txt1")->toPlainText(), QString("王"));
+}
+
+QString tst_Form1::WriteFile(const QString& name, const QByteArray& bytes,
+                             qint64 size) {
+  QFile file(dir_.filePath(name));
+  if (!file.open(QIODevice::WriteOnly))
+    qFatal("cannot write %s", qPrintable(name));
+  const bool written =
+      bytes.isNull() ? file.resize(size) : file.write(bytes) == bytes.size();
+  if (!written) qFatal("cannot write %s", qPrintable(name));
+  return file.fileName();
+}
+
+void tst_Form1::dropIsOneUndoableEdit_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QByteArrayList>("files");  // dropped one after another
+  QTest::newRow("typed names come back")
+      << "王五\n李四" << QByteArrayList({"丁\r\n李\r\n"});
+  QTest::newRow("an empty area comes back empty")
+      << "" << QByteArrayList({"丁\n"});
+  QTest::newRow("an empty file empties the area, and undo refills it")
+      << "王" << QByteArrayList({""});
+  QTest::newRow("two drops, two undos")
+      << "王" << QByteArrayList({"丁\n", "李\n王\n"});
+}
+
+// Ctrl+Z after a drop brings back exactly what the area held, and redo the
+// file again: setPlainText would have dropped the undo history.
+void tst_Form1::dropIsOneUndoableEdit() {
+  QFETCH(QString, typed);
+  QFETCH(QByteArrayList, files);
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  auto* area = Find<QPlainTextEdit>("Txt1");
+  area->setFocus();
+  if (!typed.isEmpty()) {
+    QGuiApplication::clipboard()->setText(typed);
+    QTest::keySequence(area, QKeySequence::Paste);
+    QTest::keyClicks(area, "x");
+  }
+  QStringList held{area->toPlainText()};
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    QVERIFY(DropOnInput({WriteFile(QString("drop%1.txt").arg(i), files[i])}));
+    held << area->toPlainText();
+    QCOMPARE(held.last(), QString::fromUtf8(files[i]).replace("\r\n", "\n"));
+    QCOMPARE(area->textCursor().position(), 0);
+  }
+  QCOMPARE(held.first(), typed.isEmpty() ? QString() : typed + "x");
+  for (qsizetype i = files.size(); i > 0; --i) {
+    QTest::keySequence(area, QKeySequence::Undo);
+    QCOMPARE(area->toPlainText(), held[i - 1]);
+  }
+  for (qsizetype i = 1; i <= files.size(); ++i) {
+    QTest::keySequence(area, QKeySequence::Redo);
+    QCOMPARE(area->toPlainText(), held[i]);
+  }
+  QVERIFY(messages_.empty());
+}
+
+void tst_Form1::dropTooLargeForAListIsRefused_data() {
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<QByteArrayList>("contents");  // null: sparse, of `sizes`
+  QTest::addColumn<QList<qint64>>("sizes");
+  QTest::addColumn<QString>("message");
+  const QString limit =
+      "超过了一份名单可能的大小（最多 32,767 个人名，约 8 MB）";
+  const QByteArray sparse;
+  QTest::newRow("200 MB, not read")
+      << QStringList{"big.txt"} << QByteArrayList{sparse}
+      << QList<qint64>{200 << 20}
+      << "文件“big.txt”有 200.0 MB，" + limit + "。请检查是否选错了文件。";
+  QTest::newRow("a byte past the limit")
+      << QStringList{"edge.txt"} << QByteArrayList{sparse}
+      << QList<qint64>{lorvane::kMaxDropBytes + 1}
+      << "文件“edge.txt”有 8.0 MB，" + limit + "。请检查是否选错了文件。";
+  QTest::newRow("two files too large together")
+      << QStringList{"a.txt", "b.txt"} << QByteArrayList{sparse, sparse}
+      << QList<qint64>{9 << 19, 5 << 20}
+      << "拖入的 2 个文件共有 9.5 MB，" + limit +
+             "；其中最大的“b.txt”有 5.0 MB。请检查是否选错了文件。";
+  const QString too_many =
+      " 32,768 行，超过了一次最多能排序的 32,767 个人名。请把名单分几次排序。";
+  QTest::newRow("32,768 lines")
+      << QStringList{"lines.txt"}
+      << QByteArrayList{QByteArray("王\n").repeated(32768)} << QList<qint64>{0}
+      << "文件“lines.txt”有" + too_many;
+  QTest::newRow("32,768 lines, the last without a line break")
+      << QStringList{"last.txt"}
+      << QByteArrayList{QByteArray("王\r\n").repeated(32767) + "王"}
+      << QList<qint64>{0} << "文件“last.txt”有" + too_many;
+  QTest::newRow("two files of 32,768 lines together")
+      << QStringList{"c.txt", "d.txt"}
+      << QByteArrayList{QByteArray("王\n").repeated(16383) + "王",
+                        QByteArray("丁\n").repeated(16384)}
+      << QList<qint64>{0, 0} << "拖入的 2 个文件共有" + too_many;
+}
+
+void tst_Form1::dropTooLargeForAListIsRefused() {
+  QFETCH(QStringList, names);
+  QFETCH(QByteArrayList, contents);
+  QFETCH(QList<qint64>, sizes);
+  QFETCH(QString, message);
+  QStringList paths;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    paths << WriteFile(names[i], contents[i], sizes[i]);
+  }
+  auto* area = Find<QPlainTextEdit>("Txt1");
+  area->setPlainText("王");
+
+  QVERIFY(DropOnInput(paths));
+  QCOMPARE(messages_.size(), size_t{1});
+  QCOMPARE(messages_[0].icon, Message::Icon::kInformation);
+  QCOMPARE(messages_[0].title, QString("操作提示"));
+  QCOMPARE(messages_[0].text, message);
+  QCOMPARE(area->toPlainText(), QString("王"));
+}
+
+void tst_Form1::CheckNotice(const QString& line, const QString& details) {
+  auto* label = Find<QLabel>("LabelUnlisted");
+  QCOMPARE(label->toolTip(), details);
+  if (line.isEmpty()) {
+    QVERIFY(label->isHidden());
+    QCOMPARE(label->text(), QString());
+    return;
+  }
+  QVERIFY(!label->isHidden());
+  const QString shown = label->text();
+  QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->width(),
+           qPrintable(shown));
+  if (shown != line) {
+    QVERIFY2(shown.endsWith(u'…'), qPrintable(shown));
+    QVERIFY2(line.startsWith(shown.chopped(1)), qPrintable(shown));
+    // The label shows more than the mark: at least the count of names.
+    QVERIFY2(shown.indexOf("个人名") > 0, qPrintable(shown));
+  }
+}
+
+void tst_Form1::unlistedCharactersNoticed_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("output");
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<QString>("details");
+  const QString before = "这些字排在字表收录的每个字之前。\n含这些字的 ";
+  QTest::newRow("every character listed") << "王\n丁"
+                                          << "丁\n王\n"
+                                          << QString() << QString();
+  // The test table's values are below 10, so the unlisted come after them,
+  // by code, and before 李 12: the order is the ranking's, the notice adds
+  // nothing to it.
+  QTest::newRow("characters beyond the BMP")
+      << "李\n𰻞𰻞王\n丁\n𠮷丁"
+      << "丁\n𠮷丁\n𰻞𰻞王\n李\n"
+      << "2 个人名含字表未收的 𰻞、𠮷：𰻞𰻞王、𠮷丁"
+      << "字表未收的字：𰻞、𠮷\n" + before +
+             "2 个人名：\n𰻞𰻞王、𠮷丁";
+  QTest::newRow("a remark is left out of the name")
+      << "王（主任甲）\n丁鑫"
+      << "丁鑫\n王（主任甲）\n"
+      << "1 个人名含字表未收的 鑫：丁鑫"
+      << "字表未收的字：鑫\n" + before + "1 个人名：\n丁鑫";
+}
+
+void tst_Form1::unlistedCharactersNoticed() {
+  QFETCH(QString, input);
+  QFETCH(QString, output);
+  QFETCH(QString, line);
+  QFETCH(QString, details);
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  TypeAndSort(input);
+  QCOMPARE(Output(), output);
+  QVERIFY(messages_.empty());
+  CheckNotice(line, details);
+}
+
+// The notice belongs to the last result: a request answered with a prompt
+// or failing on a limit keeps both, the separator change renders the same
+// list, and a list without unlisted characters clears it.
+void tst_Form1::unlistedNoticeFollowsTheResult() {
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  const QString line = "1 个人名含字表未收的 𠮷：𠮷丁";
+  const QString details =
+      "字表未收的字：𠮷\n这些字排在字表收录的每个字之前。\n"
+      "含这些字的 1 个人名：\n𠮷丁";
+  TypeAndSort("𠮷丁\n王");
+  CheckNotice(line, details);
+
+  TypeAndSort("Tom");
+  QCOMPARE(messages_.size(), size_t{1});
+  CheckNotice(line, details);
+
+  TypeAndSort(QString("王\n").repeated(32768));
+  QCOMPARE(messages_.size(), size_t{2});
+  QCOMPARE(Output(), QString("王\n𠮷丁\n"));
+  CheckNotice(line, details);
+
+  Find<QComboBox>("ComSepChar")->setCurrentIndex(3);
+  QCOMPARE(Output(), QString("王，𠮷丁，"));
+  CheckNotice(line, details);
+
+  TypeAndSort("王\n丁");
+  CheckNotice(QString(), QString());
+}
+
+// 32,767 names with an unlisted character: one line shows as much as fits,
+// on the natural layout and on a small screen's, and the tooltip a hundred
+// names and the count of the rest.
+void tst_Form1::unlistedNoticeFitsItsLine() {
+  form_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  TypeAndSort(QStringList(32767, "𠮷丁").join('\n'));
+  QCOMPARE(form_->sorter().People()->size(), size_t{32767});
+  QVERIFY(messages_.empty());
+  QStringList shown_names;
+  for (int i = 0; i < 10; ++i) {
+    shown_names << QStringList(10, "𠮷丁").join("、");
+  }
+  const QString line =
+      "32767 个人名含字表未收的 𠮷：" + QStringList(400, "𠮷丁").join("、");
+  const QString details =
+      "字表未收的字：𠮷\n这些字排在字表收录的每个字之前。\n"
+      "含这些字的 32767 个人名：\n" +
+      shown_names.join("\n") + "\n……另有 32667 个人名";
+  CheckNotice(line, details);
+  const int natural_width = Find<QLabel>("LabelUnlisted")->width();
+
+  form_->FitInto(QRect(0, 0, 960, 540), QMargins(1, 30, 1, 1));
+  form_->resize(700, 300);
+  QVERIFY(Find<QLabel>("LabelUnlisted")->width() < natural_width);
+  CheckNotice(line, details);
 }
 
 QTEST_MAIN(tst_Form1)

@@ -37,6 +37,7 @@ void tst_FormLayout::naturalLayout() {
   QCOMPARE(layout.txt2, QRect(20, 29, 358, 364));
   QCOMPARE(layout.label1, QPoint(20, 411));
   QCOMPARE(layout.com_sep_char, QRect(63, 408, 75, 20));
+  QCOMPARE(layout.label_unlisted, QRect(146, 408, 232, 20));
   // Larger than natural is natural.
   QCOMPARE(LayOutForm(QSize(2000, 2000)).txt1, layout.txt1);
 }
@@ -99,7 +100,8 @@ void tst_FormLayout::everyControlInReach() {
                                                        .arg(control.width())
                                                        .arg(control.height())));
   }
-  for (const QRect& control : {layout.txt2, layout.com_sep_char}) {
+  for (const QRect& control :
+       {layout.txt2, layout.com_sep_char, layout.label_unlisted}) {
     QVERIFY(inside2.contains(control));
   }
   QVERIFY(inside2.contains(layout.label1));
@@ -109,6 +111,13 @@ void tst_FormLayout::everyControlInReach() {
   QVERIFY(layout.cmd_order.top() > layout.txt1.bottom());
   QVERIFY(layout.com_order_kind.top() > layout.txt1.bottom());
   QVERIFY(layout.com_sep_char.top() > layout.txt2.bottom());
+  // The notice on the separator list's row, after it, as wide as the output
+  // area lets it be.
+  QVERIFY(layout.label_unlisted.top() > layout.txt2.bottom());
+  QVERIFY(layout.label_unlisted.left() > layout.com_sep_char.right());
+  QCOMPARE(layout.label_unlisted.right(), layout.txt2.right());
+  QCOMPARE(layout.label_unlisted.top(), layout.com_sep_char.top());
+  QVERIFY(layout.label_unlisted.width() >= 150);
   QVERIFY(layout.txt1.height() >= 120 && layout.txt1.width() >= 285);
   // The left side gives the odd pixel.
   const int narrower = kNaturalClientSize.width() - client.width();

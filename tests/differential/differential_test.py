@@ -147,7 +147,9 @@ def run_case(exe, table_path, slots_or_error, text, kind, separator):
         code, result = 2, None
     if separator == "":
         code, result = 2, None
-    args = [exe, "--raw", "--data", table_path,
+    # The reference takes text, not bytes: the encoding is named, since a
+    # short random text without Han may read as GBK names by chance.
+    args = [exe, "--raw", "--data", table_path, "--encoding", "utf-8",
             "--kind", "surname" if kind == 0 else "whole", "--sep", separator]
     proc = subprocess.run(args, input=text.encode("utf-8", "surrogatepass"),
                           capture_output=True, timeout=60)

@@ -4,6 +4,7 @@
 // the result saves as UTF-8 with a byte-order mark.
 import LorvaneWasm from '../js/lorvane_wasm.js';
 import { Engine, kPrompt } from '../js/engine.js';
+import { DecodeText, MarkedEncoding } from './text_reading.js';
 
 const $ = (id) => document.getElementById(id);
 const Txt1 = $('Txt1');
@@ -119,36 +120,6 @@ function ComSepChar_Click() {
   }
 }
 
-// The encoding a file's byte-order mark names, or null.
-function MarkedEncoding(bytes) {
-  const starts = (...mark) => mark.every((b, i) => bytes[i] === b);
-  if (starts(0xef, 0xbb, 0xbf)) return 'UTF-8';
-  if (starts(0xff, 0xfe)) return 'UTF-16LE';
-  if (starts(0xfe, 0xff)) return 'UTF-16BE';
-  return null;
-}
-
-// A file's text as the desktop program decodes it: a UTF-8 or UTF-16
-// byte-order mark decides, else valid UTF-8 is UTF-8 and the rest GB18030;
-// null when the bytes do not decode.
-function DecodeText(bytes) {
-  const starts = (...mark) => mark.every((b, i) => bytes[i] === b);
-  const decode = (encoding, skip) =>
-    new TextDecoder(encoding, { fatal: true, ignoreBOM: true }).decode(bytes.subarray(skip));
-  try {
-    if (starts(0xef, 0xbb, 0xbf)) return decode('utf-8', 3);
-    if (starts(0xff, 0xfe)) return decode('utf-16le', 2);
-    if (starts(0xfe, 0xff)) return decode('utf-16be', 2);
-    try {
-      return decode('utf-8', 0);
-    } catch {
-      return decode('gb18030', 0);
-    }
-  } catch {
-    return null;
-  }
-}
-
 // Files become the input area's text, several joined by a line break.
 async function OpenFiles(files) {
   const texts = [];
@@ -160,16 +131,16 @@ async function OpenFiles(files) {
       ShowMessage('操作提示', `无法读取文件“${file.name}”。`);
       return;
     }
-    const text = DecodeText(bytes);
-    if (text === null) {
+    const decoded = DecodeText(bytes);
+    if (decoded === null) {
       // A file with a byte-order mark was read as the mark says.
       const marked = MarkedEncoding(bytes);
       ShowMessage('操作提示', marked
         ? `文件“${file.name}”开头的字节顺序标记表明它是 ${marked} 编码的文本，但其后的字节不能按 ${marked} 解码。`
-        : `文件“${file.name}”不是可以识别的文本：它既不是 UTF-8 或 UTF-16（带字节顺序标记），也不是 GB18030/GBK。`);
+        : `文件“${file.name}”不是可以识别的文本：它既不是 UTF-8 或 UTF-16，也不是 GB18030/GBK 或 Big5。`);
       return;
     }
-    texts.push(text.replace(/\r\n?/g, '\n'));
+    texts.push(decoded.text.replace(/\r\n?/g, '\n'));
   }
   if (texts.length) Txt1.value = texts.join('\n');
 }

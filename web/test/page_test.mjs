@@ -169,7 +169,7 @@ describe('the page opened from disk', () => {
     assert.equal(await page.inputValue('#Txt1'), '李四\n张三');
   });
 
-  test('files decode by their byte-order mark, else as UTF-8, else as GB18030', async () => {
+  test('files decode by their byte-order mark, else as UTF-8 with Han, else as GB18030', async () => {
     const text = '丁一\r\n𫖯二\r\n';
     const utf16 = (littleEndian) => {
       const bytes = Buffer.from(text, 'utf16le');
@@ -195,6 +195,26 @@ describe('the page opened from disk', () => {
     await open('lone.txt', Buffer.from([0xff, 0xfe, 0x3d, 0xd8, 0x41, 0x00]));
     const [, told] = await message();
     assert.match(told, /^文件“lone\.txt”开头的字节顺序标记表明它是 UTF-16LE 编码的文本/);
+  });
+
+  test('files without a mark read as the command reads them: GBK that is valid UTF-8, UTF-16, Big5', async () => {
+    const names = '王小明\r\n丁一\r\n欧阳娜娜\r\n';
+    const utf16be = Buffer.from(names, 'utf16le').swap16();
+    for (const [label, bytes] of [
+      ['GBK that is valid UTF-8', gbkBytes('谢平\r\n肖英\r\n叶萍\r\n陆伟\r\n石强\r\n史一\r\n毛雪\r\n钱平\r\n')],
+      ['UTF-16LE', Buffer.from(names, 'utf16le')],
+      ['UTF-16BE', utf16be],
+      // 張三, 李四, 陳大文
+      ['Big5', Buffer.from('b169a4540d0aa7f5a57c0d0ab3afa46aa4e50d0a', 'hex')],
+      // 郭蘭晨, which GBK reads as common characters too
+      ['Big5 or GBK', Buffer.from('b3a2c4f5b1e10d0a', 'hex')],
+    ]) {
+      await page.fill('#Txt1', '');
+      await open(`${label}.txt`, bytes);
+      await choose('surname', '换行符');
+      await page.click('#cmdOrder');
+      assert.equal(await outputText(), nativeSort(bytes, 'surname', 'newline').toString('utf8'), label);
+    }
   });
 
   test('the saved file is the output in UTF-8 with a byte-order mark', async () => {

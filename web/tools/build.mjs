@@ -30,7 +30,7 @@ function Inlined(file) {
 }
 
 function Page() {
-  const script = ['js/lorvane_wasm.js', 'js/engine.js', 'page/page.js']
+  const script = ['js/lorvane_wasm.js', 'js/engine.js', 'page/text_reading.js', 'page/page.js']
     .map((file) => file.startsWith('js/lorvane_wasm') ? Inlined(join(wasmDir, 'lorvane_wasm.js')) : Inlined(join(web, file)))
     .join('\n');
   if (/^\s*(import|export)\b/m.test(script)) throw new Error('an import or export is left in the page script');
