@@ -117,7 +117,7 @@ class NameWriter {
   }
 
   char16_t* end_;
-  char16_t* keep_end_;  // where the kept part of the name ends
+  char16_t* keep_end_;  // one past the last unit the name keeps
   int depth_ = 0;
   bool started_ = false;
   bool after_han_ = false;
@@ -210,7 +210,7 @@ std::u16string ExtractNamesFrom(std::u16string_view text, NameSpaces spaces) {
 
 bool ForEachName(std::u16string_view text, NameTaker take, void* taker) {
   // Each name is written at the start of one buffer and handed over from
-  // there. Only the longest name's part of it is ever touched, so it is
+  // there. No more of it than the longest name is ever touched, so it is
   // left uninitialised (a plain new[], as make_unique_for_overwrite is
   // missing from the libc++ of Debian's emscripten).
   const std::unique_ptr<char16_t[]> buffer(

@@ -43,7 +43,8 @@ std::u16string ExtractNamesFrom(std::u16string_view text,
                                 NameSpaces spaces = NameSpaces::kAscii);
 
 // Hands each name that ExtractNamesFrom(text) finds to take(taker, name),
-// in order, without joining them into one text. Returns true when
+// in order, without joining them into one text; `name` lives only during
+// the call, so a taker that keeps it copies it. Returns true when
 // ExtractNamesFrom's result would end with CR LF: the last name was followed
 // by a separating unit.
 using NameTaker = void (*)(void* taker, std::u16string_view name);
