@@ -120,8 +120,27 @@ function ComSepChar_Click() {
   }
 }
 
+// The most bytes the files of one drop or opening may have together, as in
+// the desktop window: 32,767 names of 256 bytes each, more than any name
+// with its remark takes. A larger file is no list, and reading it would
+// freeze the page.
+const kMaxListBytes = 32767 * 256;
+
+// `bytes` as "200.0 MB", "4.5 KB" or "300 字节".
+function SizeText(bytes) {
+  if (bytes >= 1024 * 1024) return `${(bytes / (1024 * 1024)).toFixed(1)} MB`;
+  if (bytes >= 1024) return `${(bytes / 1024).toFixed(1)} KB`;
+  return `${bytes} 字节`;
+}
+
 // Files become the input area's text, several joined by a line break.
 async function OpenFiles(files) {
+  const total = files.reduce((sum, file) => sum + file.size, 0);
+  if (total > kMaxListBytes) {
+    const name = files.length === 1 ? `文件“${files[0].name}”有` : `选中的 ${files.length} 个文件共有`;
+    ShowMessage('操作提示', `${name} ${SizeText(total)}，超过了一份名单可能的大小（最多 32,767 个人名，约 8 MB）。请检查是否选错了文件。`);
+    return;
+  }
   const texts = [];
   for (const file of files) {
     let bytes;

@@ -217,6 +217,15 @@ describe('the page opened from disk', () => {
     }
   });
 
+  test('files too large for a list are refused before they are read', async () => {
+    await page.fill('#Txt1', '王五');
+    await page.setInputFiles('#FileInput', { name: 'big.txt', mimeType: 'text/plain', buffer: Buffer.alloc(32767 * 256 + 1, 0x41) });
+    const [title, text] = await message();
+    assert.equal(title, '操作提示');
+    assert.equal(text, '文件“big.txt”有 8.0 MB，超过了一份名单可能的大小（最多 32,767 个人名，约 8 MB）。请检查是否选错了文件。');
+    assert.equal(await page.inputValue('#Txt1'), '王五');
+  });
+
   test('the saved file is the output in UTF-8 with a byte-order mark', async () => {
     await page.fill('#Txt1', kNames);
     await page.selectOption('#ComSepChar', { label: '制表符' });
