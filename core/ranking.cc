@@ -86,13 +86,17 @@ std::pair<uint32_t, int> RankCodes(std::vector<uint32_t>& codes) {
   return {rank[kFillerCode], bits};
 }
 
-// One entry while sorting: the first codes of its key packed into a word,
-// the first code in the highest bits, so that most comparisons never leave
-// the record.
-struct RankRecord {
-  uint64_t head;
-  uint32_t entry;
-};
+// One entry while sorting, in one word: the first codes of its key in the
+// high bits, the first code highest, so that most comparisons never leave
+// the word, and the entry's index in the low kEntryBits. A radix pass then
+// moves eight bytes an entry.
+using RankRecord = uint64_t;
+constexpr int kEntryBits = 16;
+constexpr RankRecord kEntryMask = (RankRecord{1} << kEntryBits) - 1;
+static_assert(kMaxPieces <= kEntryMask, "an entry's index fits its bits");
+
+uint32_t EntryOf(RankRecord r) { return static_cast<uint32_t>(r & kEntryMask); }
+RankRecord HeadOf(RankRecord r) { return r >> kEntryBits; }
 
 class KeySorter {
  public:
@@ -100,15 +104,15 @@ class KeySorter {
       : keys_(keys),
         filler_(filler),
         bits_(bits),
-        head_codes_(static_cast<size_t>(64 / bits)) {}
+        head_codes_(static_cast<size_t>((64 - kEntryBits) / bits)) {}
 
   RankRecord Record(uint32_t entry) const {
     const std::span<const uint32_t> codes = keys_.Of(entry);
-    uint64_t head = 0;
+    RankRecord head = 0;
     for (size_t i = 0; i < head_codes_; ++i) {
       head = (head << bits_) | (i < codes.size() ? codes[i] : filler_);
     }
-    return {head, entry};
+    return head << kEntryBits | entry;
   }
 
   // Three-way comparison of the codes past the heads, a missing code
@@ -124,8 +128,8 @@ class KeySorter {
     return 0;
   }
 
-  bool Equal(const RankRecord& a, const RankRecord& b) const {
-    return a.head == b.head && CompareTails(a.entry, b.entry) == 0;
+  bool Equal(RankRecord a, RankRecord b) const {
+    return HeadOf(a) == HeadOf(b) && CompareTails(EntryOf(a), EntryOf(b)) == 0;
   }
 
   // Puts the records in key order. A least-significant-digit radix sort on
@@ -142,24 +146,23 @@ class KeySorter {
     const size_t radix = size_t{1} << digit_bits;
     const size_t digits =
         static_cast<size_t>((head_bits + digit_bits - 1) / digit_bits);
-    auto digit = [&](const RankRecord& r, size_t d) {
-      return static_cast<size_t>((r.head >> (d * digit_bits)) & (radix - 1));
+    auto digit = [&](RankRecord r, size_t d) {
+      return static_cast<size_t>((r >> (kEntryBits + d * digit_bits)) &
+                                 (radix - 1));
     };
     // Only digits on which the keys differ need a pass; every such digit's
     // counts are taken in one read of the records.
-    uint64_t any = 0, all = ~uint64_t{0};
-    for (const RankRecord& r : records) {
-      any |= r.head;
-      all &= r.head;
+    RankRecord any = 0, all = ~RankRecord{0};
+    for (const RankRecord r : records) {
+      any |= r;
+      all &= r;
     }
     std::vector<size_t> varying;
     for (size_t d = 0; d < digits; ++d) {
-      if ((((any ^ all) >> (d * digit_bits)) & (radix - 1)) != 0) {
-        varying.push_back(d);
-      }
+      if (digit(any ^ all, d) != 0) varying.push_back(d);
     }
     std::vector<uint32_t> counts(varying.size() * radix, 0);
-    for (const RankRecord& r : records) {
+    for (const RankRecord r : records) {
       for (size_t k = 0; k < varying.size(); ++k) {
         ++counts[k * radix + digit(r, varying[k])];
       }
@@ -184,11 +187,11 @@ class KeySorter {
     if (from != records.data()) std::copy(from, from + n, records.data());
     if (!tails) return;
     for (auto run = records.begin(); run != records.end();) {
-      auto end = std::find_if(run, records.end(), [&](const RankRecord& r) {
-        return r.head != run->head;
+      auto end = std::find_if(run, records.end(), [&](RankRecord r) {
+        return HeadOf(r) != HeadOf(*run);
       });
-      std::sort(run, end, [&](const RankRecord& a, const RankRecord& b) {
-        return CompareTails(a.entry, b.entry) < 0;
+      std::sort(run, end, [&](RankRecord a, RankRecord b) {
+        return CompareTails(EntryOf(a), EntryOf(b)) < 0;
       });
       run = end;
     }
@@ -242,12 +245,16 @@ void RankPeople(std::vector<PersonEntry>& people, const NameIndex& index,
   sorter.Sort(records, tails);
 
   // Rank = 1 + the number of strictly smaller keys: every run of equal keys
-  // takes the rank of its first member.
+  // takes the rank of its first member. The ranks are gathered in a small
+  // array first, so that the entries are written in one sequential pass
+  // rather than in rank order across the whole list.
+  std::vector<int16_t> ranks(people.size());
   size_t run_start = 0;
   for (size_t i = 0; i < records.size(); ++i) {
     if (i > 0 && !sorter.Equal(records[i - 1], records[i])) run_start = i;
-    people[records[i].entry].Rank = static_cast<int16_t>(run_start + 1);
+    ranks[EntryOf(records[i])] = static_cast<int16_t>(run_start + 1);
   }
+  for (size_t i = 0; i < people.size(); ++i) people[i].Rank = ranks[i];
 }
 
 }  // namespace lorvane
