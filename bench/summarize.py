@@ -52,7 +52,10 @@ for line in open(timings):
     elif line.startswith("Maximum resident set size"):
         rss.append(int(line.rsplit(" ", 1)[1]) / 1024)
 if wall and rss:
+    # GNU time counts wall time in steps of 10 ms, as long as a whole run:
+    # the batches below time the process.
     print(f"\nlorvane-sort on 32,767 names ({len(wall)} runs): "
-          f"median wall {statistics.median(wall):.0f} ms, "
+          f"median wall {statistics.median(wall):.0f} ms (GNU time's "
+          f"resolution is 10 ms), "
           f"peak RSS {max(rss):.1f} MB (target < 30 MB: "
           f"{'holds' if max(rss) < 30 else 'MISSES'})")
