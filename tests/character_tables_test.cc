@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,6 +23,7 @@
 #include "core/icu_converter.h"
 #include "core/name_characters.h"
 #include "core/utf16.h"
+#include "tests/support/equivalent_ideographs.h"
 #include "tests/support/icu_cp936.h"
 
 namespace lorvane {
@@ -209,22 +210,12 @@ TEST(CharacterTablesTest, UnitClassesFollowIcu) {
 // ideograph, each with that ideograph; a Kangxi radical's ideograph is also
 // its NFKC form by ICU.
 TEST(CharacterTablesTest, RadicalsFollowTheUnicodeData) {
-  std::ifstream in(LORVANE_EQUIVALENT_IDEOGRAPHS);
-  ASSERT_TRUE(in);
+  const std::map<char32_t, char32_t> pairs =
+      ReadEquivalentIdeographs(LORVANE_EQUIVALENT_IDEOGRAPHS, 0x2E80, 0x2FDF);
+  ASSERT_FALSE(pairs.empty());
   std::vector<char32_t> expected(0x2FE0 - 0x2E80, 0);
-  std::string line;
-  while (std::getline(in, line)) {
-    line = line.substr(0, line.find('#'));
-    const size_t semicolon = line.find(';');
-    if (semicolon == std::string::npos ||
-        line.substr(0, semicolon).find("..") != std::string::npos) {
-      continue;
-    }
-    const auto radical = static_cast<char32_t>(
-        std::stoul(line.substr(0, semicolon), nullptr, 16));
-    if (radical < 0x2E80 || radical >= 0x2FE0) continue;
-    expected[radical - 0x2E80] = static_cast<char32_t>(
-        std::stoul(line.substr(semicolon + 1), nullptr, 16));
+  for (const auto& [radical, ideograph] : pairs) {
+    expected[radical - 0x2E80] = ideograph;
   }
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);

@@ -5,7 +5,6 @@
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "core/icu_converter.h"
 #include "core/limits.h"
 #include "tests/reference/number_form.h"
+#include "tests/support/equivalent_ideographs.h"
 
 namespace lorvane::reference {
 
@@ -328,23 +328,8 @@ namespace {
 // radicals' NFKC forms where the file is silent.
 const std::map<char32_t, char32_t>& Radicals() {
   static const std::map<char32_t, char32_t> radicals = [] {
-    std::map<char32_t, char32_t> found;
-    std::ifstream in(LORVANE_EQUIVALENT_IDEOGRAPHS);
-    std::string line;
-    while (std::getline(in, line)) {
-      line = line.substr(0, line.find('#'));
-      const size_t semicolon = line.find(';');
-      if (semicolon == std::string::npos ||
-          line.substr(0, semicolon).find("..") != std::string::npos) {
-        continue;
-      }
-      const auto radical = static_cast<char32_t>(
-          std::stoul(line.substr(0, semicolon), nullptr, 16));
-      if (radical >= 0x2E80 && radical <= 0x2FDF) {
-        found[radical] = static_cast<char32_t>(
-            std::stoul(line.substr(semicolon + 1), nullptr, 16));
-      }
-    }
+    std::map<char32_t, char32_t> found =
+        ReadEquivalentIdeographs(LORVANE_EQUIVALENT_IDEOGRAPHS, 0x2E80, 0x2FDF);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
     for (char32_t c = 0x2F00; c <= 0x2FDF; ++c) {
