@@ -41,7 +41,10 @@ const EncodingInfo& InfoOf(TextEncoding encoding) {
   return kEncodings[0];
 }
 
-DecodedText Convert(std::string_view bytes, TextEncoding encoding) {
+// Decodes `bytes` in `encoding`. Without `whole`, the bytes are the start
+// of a longer text: a sequence cut at their end is no fault.
+DecodedText Convert(std::string_view bytes, TextEncoding encoding,
+                    bool whole = true) {
   DecodedText result;
   result.encoding = encoding;
   ConverterPtr converter;
@@ -63,7 +66,8 @@ DecodedText Convert(std::string_view bytes, TextEncoding encoding) {
   UChar* const target_begin = target;
   const char* source = bytes.data();
   ucnv_toUnicode(converter.get(), &target, target + text.size(), &source,
-                 bytes.data() + bytes.size(), nullptr, /*flush=*/true, &status);
+                 bytes.data() + bytes.size(), nullptr, /*flush=*/whole,
+                 &status);
   if (U_FAILURE(status)) {
     char invalid[32];
     int8_t invalid_length = sizeof invalid;
@@ -135,14 +139,19 @@ DecodedText DecodeUnmarked(std::string_view bytes) {
     return {std::move(*utf8), TextEncoding::kUtf8, false, std::nullopt,
             std::nullopt};
   }
+  // Each reading is judged on the start of the text, which tells a list's
+  // encoding long before its end; only the one taken is decoded whole.
+  constexpr size_t kSampleBytes = size_t{1} << 16;
+  const std::string_view sample = bytes.substr(0, kSampleBytes);
+  const bool whole = sample.size() == bytes.size();
   struct Reading {
-    DecodedText decoded;
+    DecodedText decoded;  // of the sample
     ReadingTally tally;
   };
   std::vector<Reading> readings;
   for (TextEncoding candidate : {TextEncoding::kGb18030, TextEncoding::kUtf16Le,
                                  TextEncoding::kUtf16Be, TextEncoding::kBig5}) {
-    DecodedText decoded = Convert(bytes, candidate);
+    DecodedText decoded = Convert(sample, candidate, whole);
     if (decoded.bad_byte) continue;
     ReadingTally tally = TallyReading(decoded.text);
     // Most byte strings of even length are UTF-16 of some Han characters;
@@ -158,25 +167,28 @@ DecodedText DecodeUnmarked(std::string_view bytes) {
                    [](const Reading& a, const Reading& b) {
                      return MoreCommonHan(a.tally, b.tally);
                    });
-  if (readings.empty()) {
-    if (utf8) {
-      return {std::move(*utf8), TextEncoding::kUtf8, false, std::nullopt,
-              std::nullopt};
+  // The likeliest reading that decodes the whole text.
+  for (size_t i = 0; i < readings.size(); ++i) {
+    DecodedText chosen = whole ? std::move(readings[i].decoded)
+                               : Convert(bytes, readings[i].decoded.encoding);
+    if (chosen.bad_byte) continue;
+    // Valid UTF-8 without control codes was passed over because it gave no
+    // Han; a runner-up with nearly as many common characters could be what
+    // the writer meant.
+    if (utf8 && !kinds.control) {
+      chosen.other_reading = TextEncoding::kUtf8;
+    } else if (i + 1 < readings.size() &&
+               NearlyAsCommonHan(readings[i + 1].tally, readings[i].tally)) {
+      chosen.other_reading = readings[i + 1].decoded.encoding;
     }
-    // Not text in any encoding tried: GB18030 names the byte it stops at.
-    return Convert(bytes, TextEncoding::kGb18030);
+    return chosen;
   }
-  DecodedText chosen = std::move(readings.front().decoded);
-  // Valid UTF-8 without control codes was passed over because it gave no
-  // Han; a runner-up with nearly as many common characters could be what
-  // the writer meant.
-  if (utf8 && !kinds.control) {
-    chosen.other_reading = TextEncoding::kUtf8;
-  } else if (readings.size() > 1 &&
-             NearlyAsCommonHan(readings[1].tally, readings.front().tally)) {
-    chosen.other_reading = readings[1].decoded.encoding;
+  if (utf8) {
+    return {std::move(*utf8), TextEncoding::kUtf8, false, std::nullopt,
+            std::nullopt};
   }
-  return chosen;
+  // Not text in any encoding tried: GB18030 names the byte it stops at.
+  return Convert(bytes, TextEncoding::kGb18030);
 }
 
 }  // namespace

@@ -144,6 +144,28 @@ TEST(TextDecodingTest, AutoChoosesTheReadingThatGivesNames) {
   }
 }
 
+// A long text is judged by its start and decoded whole in the reading
+// taken; a fault past the start still stops it.
+TEST(TextDecodingTest, AutoJudgesALongTextByItsStart) {
+  std::string gbk, utf16le;
+  std::u16string text;
+  for (int i = 0; i < 20000; ++i) {
+    gbk += "\xCD\xF5\xD0\xA1\xC3\xF7\r\n";  // 王小明 in GBK
+    utf16le += "\x8B\x73\x0F\x5C\x0E\x66\r\0\n\0"s;
+    text += u"王小明\r\n";
+  }
+  ASSERT_GT(gbk.size(), size_t{1} << 16);
+  const DecodedText long_gbk = DecodeText(gbk, kAuto);
+  EXPECT_EQ(long_gbk.encoding, kGb18030);
+  EXPECT_EQ(long_gbk.text, text);
+  const DecodedText long_utf16 = DecodeText(utf16le, kAuto);
+  EXPECT_EQ(long_utf16.encoding, kUtf16Le);
+  EXPECT_EQ(long_utf16.text, text);
+  const DecodedText broken = DecodeText(gbk + "\xFF", kAuto);
+  EXPECT_EQ(broken.encoding, kGb18030);
+  EXPECT_EQ(broken.bad_byte, gbk.size());
+}
+
 TEST(TextDecodingTest, NamesTheFirstBadByte) {
   struct Case {
     const char* label;

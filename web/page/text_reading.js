@@ -70,13 +70,20 @@ function Tally(text) {
 const LooksLikeNames = (t) => t.hanPairs > 0 && t.odd * 100 <= t.characters;
 const MoreCommonHan = (a, b) => a.commonHan * b.characters > b.commonHan * a.characters;
 
-function Decode(bytes, encoding, skip = 0) {
+// `bytes` from `skip` on, or null where they do not decode. With `stream`,
+// the bytes are the start of a longer text: a sequence cut at their end is
+// no fault.
+function Decode(bytes, encoding, skip = 0, stream = false) {
   try {
-    return new TextDecoder(encoding, { fatal: true, ignoreBOM: true }).decode(bytes.subarray(skip));
+    return new TextDecoder(encoding, { fatal: true, ignoreBOM: true }).decode(bytes.subarray(skip), { stream });
   } catch {
     return null;
   }
 }
+
+// The bytes each reading is judged on, as the desktop program judges them:
+// the start of a text tells its encoding long before its end.
+const kSampleBytes = 1 << 16;
 
 // The encoding a byte-order mark names, or null.
 export function MarkedEncoding(bytes) {
@@ -107,19 +114,25 @@ export function DecodeText(bytes) {
   if (utf8 !== null && !control && (!/[^\x00-\x7f]/.test(utf8) || /[^\x00-\u07ff]/.test(utf8))) {
     return { text: utf8, encoding: 'UTF-8' };
   }
+  const sample = bytes.subarray(0, kSampleBytes);
+  const whole = sample.length === bytes.length;
   const readings = [];
   for (const [encoding, name] of [['gb18030', 'GB18030'], ['utf-16le', 'UTF-16LE'], ['utf-16be', 'UTF-16BE'], ['big5', 'Big5']]) {
-    const text = Decode(bytes, encoding);
+    const text = Decode(sample, encoding, 0, !whole);
     if (text === null) continue;
     const tally = Tally(text);
     // A list in UTF-16 shows itself by its line ends or spaces.
     if (LooksLikeNames(tally) && (!encoding.startsWith('utf-16') || tally.breaks > 0)) {
-      readings.push({ text, encoding: name, tally });
+      readings.push({ text, encoding: name, label: encoding, tally });
     }
   }
   // The earlier candidate wins a tie (the sort is stable).
   readings.sort((a, b) => (MoreCommonHan(a.tally, b.tally) ? -1 : MoreCommonHan(b.tally, a.tally) ? 1 : 0));
-  if (readings.length) return { text: readings[0].text, encoding: readings[0].encoding };
+  // The likeliest reading that decodes the whole text.
+  for (const reading of readings) {
+    const text = whole ? reading.text : Decode(bytes, reading.label);
+    if (text !== null) return { text, encoding: reading.encoding };
+  }
   if (utf8 !== null) return { text: utf8, encoding: 'UTF-8' };
   return null;
 }

@@ -208,6 +208,8 @@ describe('the page opened from disk', () => {
       ['Big5', Buffer.from('b169a4540d0aa7f5a57c0d0ab3afa46aa4e50d0a', 'hex')],
       // 郭蘭晨, which GBK reads as common characters too
       ['Big5 or GBK', Buffer.from('b3a2c4f5b1e10d0a', 'hex')],
+      // Longer than the start the readings are judged on.
+      ['long GBK', gbkBytes('王小明\r\n丁一\r\n'.repeat(8000))],
     ]) {
       await page.fill('#Txt1', '');
       await open(`${label}.txt`, bytes);
